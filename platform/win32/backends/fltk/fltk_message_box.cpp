@@ -1,0 +1,17 @@
+// Placeholder view until the FLTK windows land: the box goes to stderr.
+#include <cstdio>
+
+#include "../../src/backend.h"
+
+namespace {
+
+int showMessageBox(HWND, const char* text, const char* caption, UINT style) {
+  std::fprintf(stderr, "[%s] %s\n", caption, text);
+  return (style & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+}
+
+}  // namespace
+
+namespace win32 {
+const Backend fltkBackend = {"fltk", showMessageBox};
+}

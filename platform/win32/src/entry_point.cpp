@@ -1,0 +1,14 @@
+// The program's real entry: hands the command line over as Windows would.
+#include <windows.h>
+
+#include "command_line.h"
+
+#ifndef SW_SHOWDEFAULT
+#define SW_SHOWDEFAULT 10
+#endif
+
+int main(int argc, char** argv) {
+  win32::setCommandLine(std::vector<std::string>(argv, argv + argc));
+  return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(win32::commandLineArguments()),
+                 SW_SHOWDEFAULT);
+}
