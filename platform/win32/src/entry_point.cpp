@@ -3,10 +3,6 @@
 
 #include "command_line.h"
 
-#ifndef SW_SHOWDEFAULT
-#define SW_SHOWDEFAULT 10
-#endif
-
 int main(int argc, char** argv) {
   win32::setCommandLine(std::vector<std::string>(argv, argv + argc));
   return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<LPSTR>(win32::commandLineArguments()),
