@@ -14,8 +14,7 @@ bool writableOrAbsent(const std::string& hostName) {
     return true;
   }
   std::error_code error;
-  const bool present = std::filesystem::exists(std::filesystem::symlink_status(hostName, error));
-  return !present && !error;
+  return std::filesystem::symlink_status(hostName, error).type() == std::filesystem::file_type::not_found;
 }
 
 }  // namespace

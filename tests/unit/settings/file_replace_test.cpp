@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "saver/file_replace.h"
+#include "temp_dir.h"
+
+namespace {
+
+struct FailingWrite {
+  const char* label;
+  bool (*write)(std::ostream& out);
+};
+void PrintTo(const FailingWrite& c, std::ostream* os) { *os << c.label; }
+
+class WriteFailsMidway : public testing::TestWithParam<FailingWrite> {};
+
+TEST_P(WriteFailsMidway, LeavesTheOldFileAndNoUnfinishedOne) {
+  TempDir dir;
+  dir.write("settings", "the old contents");
+  EXPECT_EQ(replaceFile(dir.file("settings"), GetParam().write), 1);
+  EXPECT_EQ(dir.read("settings"), "the old contents");
+  EXPECT_FALSE(dir.exists("settings.new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileReplace, WriteFailsMidway,
+    testing::Values(FailingWrite{"WriterReportsFailure",
+                                 [](std::ostream& out) {
+                                   out << "half";
+                                   return false;
+                                 }},
+                    // The disk filling up shows only in the stream's state.
+                    FailingWrite{"StreamGoesBad",
+                                 [](std::ostream& out) {
+                                   out << "half";
+                                   out.setstate(std::ios::badbit);
+                                   return true;
+                                 }}),
+    [](const testing::TestParamInfo<FailingWrite>& info) { return std::string(info.param.label); });
+
+TEST(FileReplace, ReplacesTheOldFileOnceEverythingIsWritten) {
+  TempDir dir;
+  dir.write("settings", "the old contents, longer than the new");
+  EXPECT_EQ(replaceFile(dir.file("settings"), [](std::ostream& out) { return bool(out << "new"); }), 0);
+  EXPECT_EQ(dir.read("settings"), "new");
+  EXPECT_FALSE(dir.exists("settings.new"));
+}
+
+TEST(FileReplace, CreatesAFileThatWasNotThere) {
+  TempDir dir;
+  EXPECT_EQ(replaceFile(dir.file("settings"), [](std::ostream& out) { return bool(out << "new"); }), 0);
+  EXPECT_EQ(dir.read("settings"), "new");
+}
+
+TEST(FileReplace, TheOldFileStaysUntilTheNewOneIsComplete) {
+  TempDir dir;
+  dir.write("settings", "old");
+  std::string seenDuringWrite;
+  replaceFile(dir.file("settings"), [&](std::ostream& out) {
+    out << "new";
+    seenDuringWrite = dir.read("settings");
+    return true;
+  });
+  EXPECT_EQ(seenDuringWrite, "old");
+}
+
+}  // namespace
