@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A longer one is cut after 19; the rest is read as a name of its own.
         LogCase{"RestOfALongNameReadAsAName", le32(2) + names({k19 + "Vortaline"}), "Vortaline",
                 le32(2) + names({k19 + "Vortaline"})},
-        LogCase{"FirstPieceOfALongNameIsNoMatch", le32(1) + names({k19 + "Vortaline"}), "ABCDEFGHIJKLMNOPQRS",
+        LogCase{"ItsFirstNineteenCharactersMatchAsAName", le32(1) + names({k19 + "Vortaline"}), "ABCDEFGHIJKLMNOPQRS",
                 le32(1) + names({k19 + "Vortaline"})},
         LogCase{"ShortFileWithoutTheProductUnchanged", le32(3) + names({"Other"}), "Vortaline",
                 le32(3) + names({"Other"})},
