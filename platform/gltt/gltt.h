@@ -42,6 +42,7 @@ class GLTTFont {
   void output(const char* text);
 
   struct Impl;
+  Impl* impl() const { return impl_; }
 
  private:
   FTFace* face_;
