@@ -124,3 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AdvanceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The face kerns "AV" by -152 units; a code without a glyph between them
+// breaks the pair, so the difference shows the kerning alone.
+TEST_F(GlyphFill, KernedPairMovesCloser) {
+  const int kerned = draw("AV").litBox().right;
+  const int apart = draw("A\x01V").litBox().right;
+  EXPECT_NEAR(kerned - apart, pixels(72, -152), 1.0);
+}
+
+}  // namespace
