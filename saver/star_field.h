@@ -13,7 +13,7 @@ class StarField {
   // Places count stars at random, five draws each (x magnitude, x sign,
   // y magnitude, y sign, z): x and y in +-0.01..+-20.00 in steps of 0.01, z
   // a whole number in -40..-1. A count of 0 or less gives an empty field and
-  // draws nothing; a count above kMaxStars places kMaxStars stars.
+  // takes no draws; a count above kMaxStars places kMaxStars stars.
   StarField(std::int32_t count, float streakLength);
   ~StarField();
   StarField(const StarField&) = delete;
