@@ -38,10 +38,10 @@ class VertexColors {
   }
 
   void before(int k) const {
-    const float* triple = colors_ + 3 * k;
     if (use_ == Use::CurrentColor) {
-      glColor3fv(triple);
+      glColor3fv(colors_ + 3 * k);
     } else if (use_ == Use::FrontDiffuse) {
+      const float* triple = colors_ + 3 * k;
       const GLfloat diffuse[4] = {triple[0], triple[1], triple[2], kColoredMaterialAlpha};
       glMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
     }

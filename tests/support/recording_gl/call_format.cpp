@@ -1,47 +1,43 @@
 // Comparing and printing calls and states, so a failed expectation shows
-// readable calls: enums in hex, floats with the digits that tell them apart.
+// readable calls: enums by name, floats with the digits that tell them apart.
 #include "recording_gl/recording_gl.h"
+
+#include "recording_gl/enum_names.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace recording_gl {
 namespace {
 
-// Arguments that are GL enums or bit masks, by call name: printed in hex.
-bool isEnumArg(const std::string& name, std::size_t index) {
-  static const struct {
-    const char* name;
-    std::size_t enumArgs;  // the first this many arguments are enums
-  } kTable[] = {
-      {"glBegin", 1},      {"glEnable", 1},       {"glDisable", 1},      {"glIsEnabled", 1},
-      {"glPolygonMode", 2}, {"glPushAttrib", 1},  {"glMaterialfv", 2},   {"glMaterialf", 2},
-      {"glMatrixMode", 1}, {"glBlendFunc", 2},    {"glLightfv", 2},      {"glLightf", 2},
-      {"glShadeModel", 1}, {"glClear", 1},        {"glGetFloatv", 1},    {"glGetIntegerv", 1},
-      {"glNewList", 2},    {"glHint", 2},         {"glCullFace", 1},     {"glFrontFace", 1},
-  };
-  for (const auto& row : kTable) {
-    if (name == row.name) return index < row.enumArgs;
-  }
-  return false;
-}
-
+// The shortest digits that give the value back: as a float (marked f) when
+// the value is one, so 0.2f and 0.2 never print alike.
 std::string formatNumber(double value) {
   char buffer[40];
-  if (static_cast<double>(static_cast<float>(value)) == value) {
-    std::snprintf(buffer, sizeof buffer, "%.9g", value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  const float asFloat = static_cast<float>(value);
+  if (static_cast<double>(asFloat) == value) {
+    if (value == std::floor(value) && std::fabs(value) < 1e9) {
+      std::snprintf(buffer, sizeof buffer, "%.0f", value);
+      return buffer;
+    }
+    for (int digits = 1; digits <= 9; ++digits) {
+      std::snprintf(buffer, sizeof buffer, "%.*gf", digits, value);
+      if (std::strtof(buffer, nullptr) == asFloat) break;
+    }
+    return buffer;
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    if (std::strtod(buffer, nullptr) == value) break;
   }
   return buffer;
 }
 
 std::string formatArg(const std::string& name, std::size_t index, double value) {
-  if (isEnumArg(name, index) && value >= 0 && value == std::floor(value)) {
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "0x%llx", static_cast<unsigned long long>(value));
-    return buffer;
+  if (detail::isEnumArg(name, index) && value >= 0 && value == std::floor(value)) {
+    return detail::enumText(name, index, static_cast<unsigned long>(value));
   }
   return formatNumber(value);
 }

@@ -72,10 +72,8 @@ void setColor(float r, float g, float b, float a) { mutableState().color = {r, g
 extern "C" {
 
 void glBegin(GLenum mode) {
-  record("glBegin", {static_cast<double>(mode)});
-  recording_gl::GlState& s = mutableState();
-  if (s.insideBegin) addError("glBegin inside a glBegin block");
-  s.insideBegin = true;
+  record("glBegin", {static_cast<double>(mode)});  // noted when already inside one
+  mutableState().insideBegin = true;
 }
 
 void glEnd(void) {
@@ -147,11 +145,12 @@ void glLightf(GLenum light, GLenum pname, GLfloat param) {
 }
 
 GLuint glGenLists(GLsizei range) {
-  static GLuint next = 1;
   record("glGenLists", {static_cast<double>(range)});
+  if (range <= 0) return 0;
+  GLuint& next = recording_gl::detail::nextListName();
   const GLuint first = next;
-  next += static_cast<GLuint>(range > 0 ? range : 0);
-  return range > 0 ? first : 0;
+  next += static_cast<GLuint>(range);
+  return first;
 }
 void glNewList(GLuint list, GLenum mode) {
   record("glNewList", {static_cast<double>(list), static_cast<double>(mode)});

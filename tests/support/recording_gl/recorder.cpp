@@ -16,6 +16,7 @@ struct Recorder {
   GlState state = initialState();
   std::vector<SavedAttrib> attribStack;
   std::vector<std::string> errors;
+  GLuint nextListName = 1;
   int faceOpenResult = 1;
   int fontCreateResult = 1;
 
@@ -85,6 +86,7 @@ void record(const char* name, std::initializer_list<double> args, InBegin inBegi
 
 GlState& mutableState() { return recorder().state; }
 void addError(const std::string& what) { recorder().errors.push_back(what); }
+GLuint& nextListName() { return recorder().nextListName; }
 int faceOpenResult() { return recorder().faceOpenResult; }
 int fontCreateResult() { return recorder().fontCreateResult; }
 

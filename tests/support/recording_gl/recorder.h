@@ -29,6 +29,9 @@ void popAttrib();
 // The depth counter of the current matrix mode.
 int& currentMatrixDepth();
 
+// The first name the next glGenLists hands out.
+GLuint& nextListName();
+
 int faceOpenResult();
 int fontCreateResult();
 

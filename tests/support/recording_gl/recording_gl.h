@@ -34,7 +34,8 @@ struct Call {
 
 bool operator==(const Call& a, const Call& b);
 inline bool operator!=(const Call& a, const Call& b) { return !(a == b); }
-// glPolygonMode(0x408, 0x1b02), glVertex3f(0.800000012, -0.8..., 0)
+// glPolygonMode(GL_FRONT_AND_BACK, GL_FILL), glVertex3f(0.8f, -0.8f, 0): enums
+// by name, float values marked f, doubles without.
 std::ostream& operator<<(std::ostream& out, const Call& call);
 void PrintTo(const Call& call, std::ostream* out);
 
