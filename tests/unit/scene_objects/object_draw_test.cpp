@@ -195,6 +195,18 @@ struct RotationCase {
 
 void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 
+// The font exists from the scene's set-up on; should it be missing, a label
+// is skipped rather than drawn through a null font.
+TEST_F(DrawEmitter, ALabelWithoutItsFontDrawsTheUnlitFrameOnly) {
+  labelFont = nullptr;
+  set_->objectType[0] = 4;
+  set_->objectLabel[0][0] = 'A';
+  set_->draw();
+  EXPECT_TRUE(sameCalls(
+      recording_gl::callsNamed({"glDisable", "glScalef", "glColor4fv", "GLTTFont::output", "glEnable"}),
+      unlit({{"glScalef", {0.07f, 0.07f, 1.0f}}, kColorCall})));
+}
+
 class DrawRotations : public DrawTest, public testing::TestWithParam<RotationCase> {};
 
 TEST_P(DrawRotations, ApplyOnlyTheAxesThatAreOn) {
