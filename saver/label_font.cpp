@@ -1,0 +1,3 @@
+#include "saver/label_font.h"
+
+GLTTFont* labelFont = nullptr;
