@@ -1,6 +1,7 @@
 #include "rc_parser.h"
 
 #include "rc_lexer.h"
+#include "rc_token_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -41,22 +42,9 @@ const char* const kMemoryOptions[] = {"DISCARDABLE", "MOVEABLE", "FIXED", "PURE"
 constexpr const char* kChildStyle = "WS_CHILD | WS_VISIBLE";
 constexpr const char* kDialogDefaultStyle = "WS_POPUP | WS_BORDER | WS_SYSMENU";
 
-std::string upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string describe(const Token& token) {
-  switch (token.kind) {
-    case TokenKind::End: return "end of file";
-    case TokenKind::String: return "a string";
-    default: return "'" + token.text + "'";
-  }
 }
 
 std::string folderOf(const std::string& path) {
@@ -81,10 +69,10 @@ bool looksLikeIcon(const std::vector<unsigned char>& bytes) {
   return reserved == 0 && type == 1 && count > 0 && bytes.size() >= 6 + 16 * static_cast<std::size_t>(count);
 }
 
-class Parser {
+class Parser : TokenReader {
  public:
   Parser(const std::string& path, const std::string& source, const std::vector<std::string>& searchPath)
-      : tokens_(tokenize(source)), searchPath_(searchPath) {
+      : TokenReader(tokenize(source)), searchPath_(searchPath) {
     file_.path = path;
     searchPath_.insert(searchPath_.begin(), folderOf(path));
   }
@@ -95,86 +83,9 @@ class Parser {
   }
 
  private:
-  const Token& peek(std::size_t ahead = 0) const {
-    return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
-  }
-  const Token& take() {
-    const Token& token = peek();
-    if (token.kind != TokenKind::End) ++at_;
-    return token;
-  }
-  bool isKeyword(const Token& token, const char* keyword) const {
-    return token.kind == TokenKind::Name && upper(token.text) == keyword;
-  }
-  bool isPunct(const Token& token, char c) const {
-    return token.kind == TokenKind::Punct && token.text.size() == 1 && token.text[0] == c;
-  }
-  [[noreturn]] void fail(const Token& token, const std::string& message) const { throw Error(token.line, message); }
-
-  void expectComma(const char* before) {
-    if (!isPunct(peek(), ',')) fail(peek(), std::string("expected ',' before ") + before + ", found " + describe(peek()));
-    take();
-  }
-  std::string expectString(const char* what) {
-    if (peek().kind != TokenKind::String) fail(peek(), std::string("expected ") + what + " in quotes, found " + describe(peek()));
-    return take().text;
-  }
-  int expectNumber(const char* what) {
-    bool negative = false;
-    if (isPunct(peek(), '-')) {
-      take();
-      negative = true;
-    }
-    if (peek().kind != TokenKind::Number) fail(peek(), std::string("expected ") + what + ", found " + describe(peek()));
-    const std::string& digits = take().text;
-    const bool hex = digits.size() > 1 && (digits[1] == 'x' || digits[1] == 'X');
-    const long long value = std::stoll(digits, nullptr, hex ? 16 : 10);
-    if (value > 0x7FFFFFFF) fail(peek(), std::string(what) + " is too large");
-    return static_cast<int>(negative ? -value : value);
-  }
-
-  // One operand as C++ text: a name, a number, or a parenthesised expression.
-  std::string primary(const char* what) {
-    const Token& token = peek();
-    if (isPunct(token, '-') && peek(1).kind == TokenKind::Number) {
-      take();
-      return "-" + take().text;
-    }
-    if (token.kind == TokenKind::Name || token.kind == TokenKind::Number) return take().text;
-    if (isPunct(token, '(')) {
-      std::string text;
-      int depth = 0;
-      do {
-        const Token& part = take();
-        if (part.kind == TokenKind::End) fail(token, "unbalanced parentheses");
-        if (part.kind == TokenKind::String) fail(part, "a string cannot be part of an expression");
-        if (isPunct(part, '(')) ++depth;
-        if (isPunct(part, ')')) --depth;
-        if (!text.empty()) text += ' ';
-        text += part.text;
-      } while (depth > 0);
-      return text;
-    }
-    fail(token, std::string("expected ") + what + ", found " + describe(token));
-  }
-
-  // term { '|' term }, each term optionally preceded by NOT.
-  Style style(const std::string& base, const char* what) {
-    Style result;
-    result.base = base;
-    while (true) {
-      const bool removed = isKeyword(peek(), "NOT");
-      if (removed) take();
-      result.terms.push_back({removed, primary(what)});
-      if (!isPunct(peek(), '|')) break;
-      take();
-    }
-    return result;
-  }
-
   void skipMemoryOptions() {
     while (peek().kind == TokenKind::Name &&
-           std::find(std::begin(kMemoryOptions), std::end(kMemoryOptions), upper(peek().text)) !=
+           std::find(std::begin(kMemoryOptions), std::end(kMemoryOptions), upperCase(peek().text)) !=
                std::end(kMemoryOptions)) {
       take();
     }
@@ -197,7 +108,7 @@ class Parser {
   }
 
   void checkUnique(std::map<std::string, int>& seen, const Token& name, const char* kind) {
-    auto [where, added] = seen.emplace(upper(name.text), name.line);
+    auto [where, added] = seen.emplace(upperCase(name.text), name.line);
     if (!added) fail(name, std::string(kind) + " '" + name.text + "' is already defined at line " + std::to_string(where->second));
   }
 
@@ -372,8 +283,6 @@ class Parser {
     return made;
   }
 
-  std::vector<Token> tokens_;
-  std::size_t at_ = 0;
   std::vector<std::string> searchPath_;
   File file_;
   std::map<std::string, int> dialogs_;
