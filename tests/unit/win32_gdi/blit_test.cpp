@@ -122,6 +122,31 @@ TEST(BlitTest, MemoryToMemoryOverlappingSelfCopyReadsFirst) {
   EXPECT_EQ(GetPixel(canvas.dc(), 3, 0), RGB(21, 1, 7));
 }
 
+TEST(BlitTest, HugeRectanglesAreClippedNotWalked) {
+  Canvas source(4, 4, kRed);
+  Canvas target(3, 3, 0);
+  EXPECT_TRUE(BitBlt(target.dc(), -2147483647, -2147483647, 2147483647, 2147483647, source.dc(), 2147483600,
+                     0, SRCCOPY));
+  EXPECT_TRUE(BitBlt(target.dc(), 1, 1, 2147483647, 2147483647, source.dc(), 0, 0, SRCCOPY));
+  EXPECT_EQ(target.picture({{kRed, 'R'}, {RGB(0, 0, 0), '.'}}), ".../.RR/.RR");
+}
+
+TEST(BlitTest, MonochromeSourcePaintsInTheTargetsTextAndBackgroundColours) {
+  HDC mono = CreateCompatibleDC(nullptr);
+  HBITMAP bits = CreateCompatibleBitmap(mono, 2, 1);
+  HGDIOBJ old = SelectObject(mono, bits);
+  SetPixel(mono, 0, 0, RGB(255, 255, 255));
+  Canvas target(2, 1, 0);
+  SetTextColor(target.dc(), RGB(255, 0, 0));
+  SetBkColor(target.dc(), RGB(0, 0, 255));
+  BitBlt(target.dc(), 0, 0, 2, 1, mono, 0, 0, SRCCOPY);
+  EXPECT_EQ(GetPixel(target.dc(), 0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(GetPixel(target.dc(), 1, 0), RGB(255, 0, 0));
+  SelectObject(mono, old);
+  DeleteObject(bits);
+  DeleteDC(mono);
+}
+
 TEST(BlitTest, UnknownRasterOperationFails) {
   Canvas a(2, 2, kRed);
   Canvas b(2, 2, 0);
