@@ -1,0 +1,51 @@
+// Rectangle: the brush fills the inside, the pen draws a 1-pixel border, and
+// the right and bottom edges are outside, as in Win32: Rectangle(0, 0, W, H)
+// covers x 0..W-1 and y 0..H-1. With a null pen the shape is one pixel
+// narrower and lower, all of it filled by the brush.
+#include "gdi_state.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void paint(win32::gdi::Target& where, int rop, int x, int y, COLORREF color, bool& changed) {
+  if (!where.contains(x, y)) return;
+  where.put(x, y, win32::gdi::applyRop2(rop, color, where.get(x, y)));
+  changed = true;
+}
+
+}  // namespace
+
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
+  const win32::gdi::DeviceContext* context = win32::gdi::deviceContext(dc);
+  if (context == nullptr) return FALSE;
+  // Corners given in either order describe the same rectangle.
+  if (right < left) std::swap(left, right);
+  if (bottom < top) std::swap(top, bottom);
+  win32::gdi::Target where = win32::gdi::target(*context);
+  const win32::gdi::Object& pen = *context->pen;
+  const win32::gdi::Object& brush = *context->brush;
+  const int rop = context->rop2;
+  bool changed = false;
+
+  const int lastX = (pen.null ? right - 1 : right) - 1;
+  const int lastY = (pen.null ? bottom - 1 : bottom) - 1;
+  // Only the pixels that land on the target are visited.
+  const int fromX = std::max(left, 0);
+  const int toX = std::min(lastX, where.width - 1);
+  const int fromY = std::max(top, 0);
+  const int toY = std::min(lastY, where.height - 1);
+  for (int y = fromY; y <= toY; ++y) {
+    for (int x = fromX; x <= toX; ++x) {
+      const bool border = !pen.null && (x == left || x == lastX || y == top || y == lastY);
+      if (border) {
+        paint(where, rop, x, y, pen.color, changed);
+      } else if (!brush.null) {
+        paint(where, rop, x, y, brush.color, changed);
+      }
+    }
+  }
+  win32::gdi::finish(where, changed);
+  return TRUE;
+}
