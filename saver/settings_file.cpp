@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "saver/file_replace.h"
 #include "saver/settings.h"
@@ -132,7 +134,11 @@ std::int32_t SaverSettings::save(const char* fileName) const {
 }
 
 std::int32_t SaverSettings::load(const char* fileName) {
-  std::ifstream in(hostPath(fileName), std::ios::binary);
+  const std::string path = hostPath(fileName);
+  // A directory opens for reading on this host, yet holds no settings.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return 1;
+  std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) return 1;
   FieldReader reader(in);
 

@@ -51,6 +51,12 @@ TEST_F(SettingsLoad, AMissingDataDirectoryFails) {
   EXPECT_EQ(settings_.load(kSettingsName), 1);
 }
 
+TEST_F(SettingsLoad, ADirectoryOfThatNameIsNoFileToRead) {
+  dir_.makeDir("Keldsavers/vortalin.ini");
+  EXPECT_EQ(settings_.load(kSettingsName), 1);
+  expectDefaults(settings_);
+}
+
 TEST_F(SettingsLoad, AnEmptyFileSucceedsAndChangesNothing) {
   writeFile("");
   EXPECT_EQ(settings_.load(kSettingsName), 0);
