@@ -47,7 +47,9 @@ bool writeName(std::FILE* file, const char* name) {
 }
 
 int createLog(const std::string& path, const char* name) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  // Exclusive creation: a list that exists but could not be opened (no read
+  // right, say) must not be emptied by starting it over.
+  std::FILE* file = std::fopen(path.c_str(), "wxb");
   if (file == nullptr) {
     MessageBoxA(nullptr, "Error: Could not create install.log.", "Fatal Error", MB_ICONERROR);
     return 1;

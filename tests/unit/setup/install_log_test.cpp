@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <win32/headless.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "setup/install_log.h"
@@ -104,6 +106,21 @@ TEST(InstallLogFile, NeitherOpenableNorCreatableShowsTheErrorAndFails) {
   EXPECT_EQ(boxes[0].text, "Error: Could not create install.log.");
   EXPECT_EQ(boxes[0].caption, "Fatal Error");
   EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_ICONERROR));
+}
+
+TEST(InstallLogFile, AListThatCannotBeReadIsNeverStartedOver) {
+  TempDir dir;
+  ScopedCurrentDir current(dir.path());
+  const std::string listed = le32(1) + names({"Other"});
+  dir.write("install.log", listed);
+  namespace fs = std::filesystem;
+  fs::permissions(dir.file("install.log"), fs::perms::owner_write);
+  if (std::ifstream(dir.file("install.log")).is_open()) GTEST_SKIP() << "this user may read any file";
+  EXPECT_EQ(recordInstalledProduct("Vortaline"), 1);
+  ASSERT_EQ(headless::shownMessageBoxes().size(), 1u);
+  EXPECT_EQ(headless::shownMessageBoxes()[0].text, "Error: Could not create install.log.");
+  fs::permissions(dir.file("install.log"), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(dir.read("install.log"), listed);
 }
 
 }  // namespace
