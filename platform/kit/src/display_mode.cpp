@@ -98,8 +98,8 @@ bool openModeWindow(uint32_t glFlags) {
 int enterDisplayMode(const FrameworkMode* mode, int windowed, int pages, int /*systemMemoryBackBuffer*/) {
   kit::FrameworkState& f = kit::framework();
   if (mode == nullptr) return kit::fail(kResultNullArgument);
-  if (!f.initialised) return kit::fail(kResultFrameworkMissing);
   if (mode->modeNumber < 0 || mode->modeNumber >= kDisplayModeCount) return kit::fail(kResultInvalidMode);
+  if (!f.initialised) return kit::fail(kResultFrameworkMissing);
   const FrameworkMode* offered = nullptr;
   for (int i = 0; i < f.offeredCount; ++i) {
     const FrameworkMode& m = f.offered[i];
