@@ -236,7 +236,8 @@ inline int lookupFrameworkMode(FrameworkMode& record, int32_t width, int32_t hei
 // Sets the display to the mode, full screen (windowed 0) or in a window of
 // the mode's size (windowed 1), with as many pages as the mode has, at most
 // the pages asked (at least 1). A system-memory back buffer is not needed:
-// the OpenGL frame has its own. 1 when set; 0 with a result code.
+// the OpenGL frame has its own. A mode entered anew needs setupGLContext
+// again. 1 when set; 0 with a result code.
 int enterDisplayMode(const FrameworkMode* mode, int windowed, int pages, int systemMemoryBackBuffer);
 inline int enterDisplayMode(const FrameworkMode& mode, int windowed, int pages, int systemMemoryBackBuffer) {
   return enterDisplayMode(&mode, windowed, pages, systemMemoryBackBuffer);

@@ -17,16 +17,19 @@ int32_t storedBits(Uint32 format) {
 }  // namespace
 
 int sdlDisplayModeProbe(ProbedDisplayMode* modes, int capacity) {
+  bool startedHere = SDL_WasInit(SDL_INIT_VIDEO) == 0;
   if (!ensureVideo()) return -1;
   int count = SDL_GetNumDisplayModes(0);
-  if (count < 0) return -1;
   int written = 0;
   for (int i = 0; i < count && written < capacity; ++i) {
     SDL_DisplayMode mode;
     if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
     modes[written++] = {mode.w, mode.h, storedBits(mode.format), mode.refresh_rate};
   }
-  return written;
+  // Detection alone (the configuration dialog) keeps no video running: SDL's
+  // video would hold the termination signals for a loop that never runs.
+  if (startedHere && !framework().initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return count < 0 ? -1 : written;
 }
 
 }  // namespace kit

@@ -111,3 +111,27 @@ TEST_F(FrameworkOnTheDisplay, AWindowedModeOpensAWindowOfTheModesSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The configuration dialog detects without a framework: the real display's
+// modes are found and SDL's video does not stay behind to hold the signals.
+TEST(DetectionOnTheDisplay, FindsTheDisplaysModesAndLeavesNoVideoRunning) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "a framework runs in this process already";
+  disableAllDisplayDrivers();
+  enableDisplayDrivers(1, 1, 1, 1, 1, 1, 1, 1);
+  int32_t driver = -1, mode = -1;
+  EXPECT_GT(probeDisplayDrivers(&driver, &mode), 0) << describeResult(takeResultCode());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_DisplayMode desktop;
+  SDL_GetDesktopDisplayMode(0, &desktop);
+  int32_t w = 0, h = 0;
+  queryModeResolution(mode, &w, &h, nullptr);
+  EXPECT_EQ(w, desktop.w);
+  EXPECT_EQ(h, desktop.h);
+  SDL_Quit();
+  disableAllDisplayDrivers();
+}
+
+}  // namespace
