@@ -41,7 +41,9 @@ class GLTTFont {
   // display list is built on its first output. Null or empty draws nothing.
   void output(const char* text);
 
+  // The font's display lists and which of them are built.
   struct Impl;
+  Impl* impl() const { return impl_; }
 
  private:
   FTFace* face_;
