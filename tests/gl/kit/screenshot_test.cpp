@@ -1,10 +1,11 @@
 // One frame as the saver shows its password prompt: a lit scene, the prompt
-// picture in the middle, a row of dots and a few glyphs, saved as a PNG under
+// picture in the middle, a row of dots and a few glyphs (gltt), saved as a PNG under
 // build/screenshots/ for people to look at, and checked where it matters.
 #include <GL/freeglut.h>
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <gtest/gtest.h>
+#include <gltt.h>
 #include <kit.h>
 #include <sys/stat.h>
 #include <temp_dir.h>
@@ -61,7 +62,34 @@ void drawScene(int width, int height) {
   glPopMatrix();
 }
 
-void drawGlyphs(int, int) {}
+constexpr const char* kSans = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+
+// A few labels as the scene shows them, at the label font's 20 points, in
+// pixels with the origin bottom left.
+void drawGlyphs(GLTTFont& font, int width, int height) {
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, width, 0, height, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glColor3f(1.0f, 0.85f, 0.2f);
+  glTranslatef(40, 60, 0);
+  font.output("Vortaline 1.1");
+  glTranslatef(0, 40, 0);
+  glScalef(3, 3, 1);
+  glColor3f(0.4f, 0.9f, 0.4f);
+  font.output("A 7 Zz");
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
+}
 
 TEST_F(KitDisplay, APromptFrameIsSavedAsAPicture) {
   TempDir dir;
@@ -69,8 +97,13 @@ TEST_F(KitDisplay, APromptFrameIsSavedAsAPicture) {
   LoadedBitmap* picture = readBitmapFile(dir.file("pass2x.pag").c_str(), 1);
   ASSERT_NE(picture, nullptr) << describeResult(takeResultCode());
 
+  FTFace face;
+  ASSERT_EQ(face.open(kSans), 1);
+  GLTTFont font(&face);
+  ASSERT_EQ(font.create(20), 1);
+
   drawScene(width, height);
-  drawGlyphs(width, height);
+  drawGlyphs(font, width, height);
   const int left = width / 2 - 185, top = height / 2 - 36, s = 2;
   drawBitmap(context->drawContext, left, top, picture, kWriteReplace);
   setDrawColor(0, 0, 0);
@@ -87,6 +120,13 @@ TEST_F(KitDisplay, APromptFrameIsSavedAsAPicture) {
   EXPECT_EQ(backPixel(left, top), (Pixel{40, 40, 60}));
   EXPECT_EQ(backPixel(left + 8 * s, height / 2 + s), (Pixel{0, 0, 0}));
   EXPECT_EQ(backPixel(left + 8 * s + 4 * s * dots, height / 2 + s), (Pixel{255, 255, 255}));
+  int glyphPixels = 0;
+  for (int y = height - 130; y < height - 50; ++y)
+    for (int x = 40; x < 400; ++x) {
+      const uint8_t* p = &frame[(static_cast<size_t>(y) * width + x) * 3];
+      glyphPixels += p[0] > 150 && p[1] > 150 && p[2] < 120;
+    }
+  EXPECT_GT(glyphPixels, 200) << "the yellow label is missing";
   presentFrame(1);
   freeBitmap(picture);
 }
