@@ -121,11 +121,11 @@ TEST(DetectionOnTheDisplay, FindsTheDisplaysModesAndLeavesNoVideoRunning) {
   disableAllDisplayDrivers();
   enableDisplayDrivers(1, 1, 1, 1, 1, 1, 1, 1);
   int32_t driver = -1, mode = -1;
-  EXPECT_GT(probeDisplayDrivers(&driver, &mode), 0) << describeResult(takeResultCode());
+  EXPECT_GT(probeDisplayDrivers(&driver, &mode), 0) << describeResult(takeResultCode()) << " " << SDL_GetError();
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-  SDL_Init(SDL_INIT_VIDEO);
+  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_DisplayMode desktop;
-  SDL_GetDesktopDisplayMode(0, &desktop);
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
   int32_t w = 0, h = 0;
   queryModeResolution(mode, &w, &h, nullptr);
   EXPECT_EQ(w, desktop.w);
