@@ -1,7 +1,7 @@
 // One detection: which modes of the table the enabled drivers serve on the
 // display the probe describes, with each mode's driver and pages.
-#ifndef VORTALINE_KIT_DETECTION_H
-#define VORTALINE_KIT_DETECTION_H
+#ifndef VORTALINE_KIT_SRC_DETECTION_H
+#define VORTALINE_KIT_SRC_DETECTION_H
 
 #include "drivers.h"
 

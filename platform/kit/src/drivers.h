@@ -1,7 +1,7 @@
 // The eight display drivers: their names, files, and which modes of the
 // table each can serve on a given display (the mapping kit.h describes).
-#ifndef VORTALINE_KIT_DRIVERS_H
-#define VORTALINE_KIT_DRIVERS_H
+#ifndef VORTALINE_KIT_SRC_DRIVERS_H
+#define VORTALINE_KIT_SRC_DRIVERS_H
 
 #include "../display_probe.h"
 #include "../kit.h"

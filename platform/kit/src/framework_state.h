@@ -1,8 +1,8 @@
 // Everything the framework keeps between calls: the selection it starts
 // with, the modes it offers, the window of the mode that is set, its OpenGL
 // context, the handlers and the loop's state. One framework per process.
-#ifndef VORTALINE_KIT_FRAMEWORK_STATE_H
-#define VORTALINE_KIT_FRAMEWORK_STATE_H
+#ifndef VORTALINE_KIT_SRC_FRAMEWORK_STATE_H
+#define VORTALINE_KIT_SRC_FRAMEWORK_STATE_H
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // What presenting and 2D drawing need from the OpenGL side of the framework.
-#ifndef VORTALINE_KIT_GL_STATE_H
-#define VORTALINE_KIT_GL_STATE_H
+#ifndef VORTALINE_KIT_SRC_GL_STATE_H
+#define VORTALINE_KIT_SRC_GL_STATE_H
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 // SDL's key and mouse events as the framework's InputEvents.
-#ifndef VORTALINE_KIT_INPUT_EVENTS_H
-#define VORTALINE_KIT_INPUT_EVENTS_H
+#ifndef VORTALINE_KIT_SRC_INPUT_EVENTS_H
+#define VORTALINE_KIT_SRC_INPUT_EVENTS_H
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 // The kit's table of display modes, indexed by DisplayModeId.
-#ifndef VORTALINE_KIT_MODE_TABLE_H
-#define VORTALINE_KIT_MODE_TABLE_H
+#ifndef VORTALINE_KIT_SRC_MODE_TABLE_H
+#define VORTALINE_KIT_SRC_MODE_TABLE_H
 
 #include "../kit.h"
 

@@ -1,6 +1,6 @@
 // The kit's last result code, left behind by whatever failed last.
-#ifndef VORTALINE_KIT_RESULTS_H
-#define VORTALINE_KIT_RESULTS_H
+#ifndef VORTALINE_KIT_SRC_RESULTS_H
+#define VORTALINE_KIT_SRC_RESULTS_H
 
 #include <cstdint>
 
