@@ -1,8 +1,9 @@
 // The eight display drivers and the detection of the modes they serve.
 // A driver serves a mode only when the display offers the mode's width and
 // height (at any depth): every mode is set as a real display mode change to
-// that resolution, and the kit's OpenGL frame takes the mode's depth. "Own depth" is the depth the display itself runs at
-// for that resolution. Files carry the mode's bits: "FDIB16.DRV" and so on.
+// that resolution, and the kit's OpenGL frame takes the mode's depth. "Own
+// depth" is the depth the display itself runs at for that resolution. Files
+// carry the mode's bits: "FDIB16.DRV" and so on.
 //   flag driver           files        depths            resolutions
 //   1    WinDirect        WDIR<n>      own depth         all the display offers
 //   2    DirectDraw       DDRAW<n>     8, 16, own depth  all the display offers
