@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <kit.h>
 
+#include <GL/gl.h>
+
+#include <ostream>
+
 #include "fake_display.h"
 #include "kit_display.h"
 
@@ -133,5 +137,42 @@ TEST(DetectionOnTheDisplay, FindsTheDisplaysModesAndLeavesNoVideoRunning) {
   SDL_Quit();
   disableAllDisplayDrivers();
 }
+
+}  // namespace
+
+namespace {
+
+struct Buffers {
+  uint32_t flags;
+  bool doubleBuffer;
+  int minDepth, minStencil, minAlpha;
+};
+
+void PrintTo(const Buffers& b, std::ostream* os) { *os << "flags 0x" << std::hex << b.flags; }
+
+class GLBuffers : public KitDisplay, public testing::WithParamInterface<Buffers> {};
+
+// The fixture starts with the saver's 0x12; asking again with other flags
+// gives a context whose buffers match them.
+TEST_P(GLBuffers, TheContextHasTheBuffersTheFlagsAskFor) {
+  ASSERT_EQ(setupGLContext(GetParam().flags), 1) << describeResult(takeResultCode());
+  GLboolean doubleBuffer = GL_FALSE;
+  GLint depth = 0, stencil = 0, alpha = 0;
+  glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffer);
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  glGetIntegerv(GL_STENCIL_BITS, &stencil);
+  glGetIntegerv(GL_ALPHA_BITS, &alpha);
+  EXPECT_EQ(doubleBuffer == GL_TRUE, GetParam().doubleBuffer);
+  EXPECT_GE(depth, GetParam().minDepth);
+  EXPECT_GE(stencil, GetParam().minStencil);
+  EXPECT_GE(alpha, GetParam().minAlpha);
+  EXPECT_NE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, GLBuffers,
+                         testing::Values(Buffers{kGLDoubleBuffer | kGLDepth, true, 16, 0, 0},
+                                         Buffers{kGLDoubleBuffer | kGLDepth | kGLStencil, true, 16, 8, 0},
+                                         Buffers{kGLDoubleBuffer | kGLAlpha, true, 0, 0, 1},
+                                         Buffers{kGLRgb | kGLDepth, false, 16, 0, 0}));
 
 }  // namespace
