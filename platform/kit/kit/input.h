@@ -25,7 +25,8 @@ constexpr uint32_t kModifierMiddleButton = 0x0400;
 
 // One key or mouse event. message: for keys the translated character in the
 // low byte (what the keyboard layout gives, Shift included; Enter 13,
-// Backspace 8, Tab 9, Esc 27; 0 for keys without one) and the key's scan code
+// Backspace 8, Tab 9, Esc 27, Ctrl with a letter 1 to 26; 0 for keys without
+// one) and the key's scan code
 // in the next byte; for mouse buttons the button (1 left, 2 right, 3 middle).
 // x, y: the mouse in pixels of the mode, origin top left. time: milliseconds.
 struct InputEvent {

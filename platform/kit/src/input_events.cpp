@@ -71,6 +71,8 @@ uint8_t keyCharacter(const SDL_KeyboardEvent& key, const SDL_TextInputEvent* tex
   auto c = static_cast<uint8_t>(code);
   bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
   bool caps = (key.keysym.mod & KMOD_CAPS) != 0;
+  // Ctrl with a letter gives its control code, 1 for A to 26 for Z.
+  if ((key.keysym.mod & KMOD_CTRL) != 0 && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 1);
   if (c >= 'a' && c <= 'z') return (shift != caps) ? static_cast<uint8_t>(c - 'a' + 'A') : c;
   return shift ? shifted(c) : c;
 }

@@ -18,7 +18,8 @@ struct EventScale {
 };
 
 // The character a key gives: the text SDL composed for it when `text` is
-// given, else what the key itself gives with Shift and Caps Lock (US layout).
+// given, else what the key itself gives with Shift, Caps Lock and Ctrl (US
+// layout).
 uint8_t keyCharacter(const SDL_KeyboardEvent& key, const SDL_TextInputEvent* text);
 
 // One SDL event as an InputEvent; false for events that are not key or mouse

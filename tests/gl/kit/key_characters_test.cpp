@@ -56,6 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Kit, KeyCharacters,
                                          TypedKeys{"1", {'1'}}, TypedKeys{"shift+1", {0, '!'}},
                                          TypedKeys{"space", {' '}}, TypedKeys{"Return", {13}},
                                          TypedKeys{"BackSpace", {8}}, TypedKeys{"Shift_L", {0}},
-                                         TypedKeys{"Left", {0}}));
+                                         TypedKeys{"Left", {0}}, TypedKeys{"ctrl+c", {0, 3}}));
 
 }  // namespace

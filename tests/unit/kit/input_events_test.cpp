@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"a shifted digit without text", SDLK_1, KMOD_LSHIFT, nullptr, false, kEventKeyDown, '!'},
                     KeyCase{"a layout's own character", SDLK_e, KMOD_NONE, "\xC3\xA9", false, kEventKeyDown, 0xE9},
                     KeyCase{"a character beyond Latin-1", SDLK_e, KMOD_NONE, "\xE2\x82\xAC", false, kEventKeyDown, 0},
+                    KeyCase{"Ctrl with a letter", SDLK_c, KMOD_LCTRL, nullptr, false, kEventKeyDown, 3},
                     KeyCase{"Enter", SDLK_RETURN, KMOD_NONE, nullptr, false, kEventKeyDown, 13},
                     KeyCase{"keypad Enter", SDLK_KP_ENTER, KMOD_NONE, nullptr, false, kEventKeyDown, 13},
                     KeyCase{"Backspace", SDLK_BACKSPACE, KMOD_NONE, nullptr, false, kEventKeyDown, 8},
