@@ -1,0 +1,34 @@
+// One detection: which modes of the table the enabled drivers serve on the
+// display the probe describes, with each mode's driver and pages.
+#ifndef VORTALINE_KIT_SRC_DETECTION_H
+#define VORTALINE_KIT_SRC_DETECTION_H
+
+#include "drivers.h"
+
+namespace kit {
+
+struct Detection {
+  DetectedModeList list;                 // the detected ids in table order, then kModeListEnd
+  int32_t count;
+  int8_t driver[kDisplayModeCount];      // serving driver per id; -1 when not detected
+  uint8_t pages[kDisplayModeCount];      // 0 when not detected
+};
+
+// Depth filter: bits of kFilter8Bit ... kFilter32Bit; onlyDriver and onlyMode
+// -1 for any.
+void detect(const bool enabled[kDriverCount], uint8_t depthFilter, int32_t onlyDriver, DisplayModeId onlyMode,
+            const DisplayOffer& display, Detection* out);
+
+// Asks the current probe; the modes stay valid until the next call. The count
+// is -1 when there is no display.
+DisplayOffer probeDisplay();
+
+// The display as the last probeDisplayDrivers saw it.
+const DisplayOffer& lastProbedDisplay();
+
+// SDL's probe: the modes of the first display.
+int sdlDisplayModeProbe(ProbedDisplayMode* modes, int capacity);
+
+}  // namespace kit
+
+#endif

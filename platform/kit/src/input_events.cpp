@@ -1,0 +1,128 @@
+#include "input_events.h"
+
+#include <cstring>
+
+namespace kit {
+namespace {
+
+// The first code point of UTF-8 text; 0 for one beyond Latin-1, whose
+// characters are the ones a byte can carry.
+uint8_t latin1FromUtf8(const char* text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text);
+  if (s[0] < 0x80) return s[0];
+  if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80) {
+    unsigned code = ((s[0] & 0x1Fu) << 6) | (s[1] & 0x3Fu);
+    return code < 256 ? static_cast<uint8_t>(code) : 0;
+  }
+  return 0;
+}
+
+uint8_t shifted(uint8_t c) {
+  static const char kPlain[] = "1234567890-=[]\\;',./`";
+  static const char kShifted[] = "!@#$%^&*()_+{}|:\"<>?~";
+  const char* at = std::strchr(kPlain, c);
+  return at != nullptr && c != 0 ? static_cast<uint8_t>(kShifted[at - kPlain]) : c;
+}
+
+uint32_t modifiersOf(Uint16 mod) {
+  uint32_t m = 0;
+  if (mod & KMOD_SHIFT) m |= kModifierShift;
+  if (mod & KMOD_CTRL) m |= kModifierCtrl;
+  if (mod & KMOD_ALT) m |= kModifierAlt;
+  return m;
+}
+
+uint32_t buttonModifiers(Uint32 state) {
+  uint32_t m = 0;
+  if (state & SDL_BUTTON_LMASK) m |= kModifierLeftButton;
+  if (state & SDL_BUTTON_RMASK) m |= kModifierRightButton;
+  if (state & SDL_BUTTON_MMASK) m |= kModifierMiddleButton;
+  return m;
+}
+
+uint32_t buttonNumber(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    default: return button;
+  }
+}
+
+int32_t scaled(int value, int from, int to) {
+  if (from <= 0 || from == to) return value;
+  return static_cast<int32_t>(static_cast<long long>(value) * to / from);
+}
+
+}  // namespace
+
+uint8_t keyCharacter(const SDL_KeyboardEvent& key, const SDL_TextInputEvent* text) {
+  if (text != nullptr) return latin1FromUtf8(text->text);
+  SDL_Keycode code = key.keysym.sym;
+  switch (code) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_ESCAPE: return 27;
+    default: break;
+  }
+  if (code < 32 || code > 126) return 0;
+  auto c = static_cast<uint8_t>(code);
+  bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  bool caps = (key.keysym.mod & KMOD_CAPS) != 0;
+  // Ctrl with a letter gives its control code, 1 for A to 26 for Z.
+  if ((key.keysym.mod & KMOD_CTRL) != 0 && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 1);
+  if (c >= 'a' && c <= 'z') return (shift != caps) ? static_cast<uint8_t>(c - 'a' + 'A') : c;
+  return shift ? shifted(c) : c;
+}
+
+bool translateInput(const SDL_Event& event, const SDL_Event* next, SDL_Keymod keyModifiers, const EventScale& scale,
+                    InputEvent* out, bool* usedNext) {
+  *usedNext = false;
+  *out = InputEvent{};
+  out->time = event.common.timestamp;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const SDL_KeyboardEvent& key = event.key;
+      const SDL_TextInputEvent* text = nullptr;
+      if (event.type == SDL_KEYDOWN && next != nullptr && next->type == SDL_TEXTINPUT) {
+        text = &next->text;
+        *usedNext = true;
+      }
+      if (event.type == SDL_KEYUP) out->code = kEventKeyUp;
+      else out->code = key.repeat ? kEventKeyRepeat : kEventKeyDown;
+      uint32_t scan = static_cast<uint32_t>(key.keysym.scancode) & 0xFF;
+      out->message = keyCharacter(key, text) | (scan << 8);
+      out->modifiers = modifiersOf(key.keysym.mod);
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      out->x = scaled(x, scale.windowWidth, scale.modeWidth);
+      out->y = scaled(y, scale.windowHeight, scale.modeHeight);
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& b = event.button;
+      out->code = event.type == SDL_MOUSEBUTTONDOWN ? kEventMouseDown : kEventMouseUp;
+      out->message = buttonNumber(b.button);
+      out->x = scaled(b.x, scale.windowWidth, scale.modeWidth);
+      out->y = scaled(b.y, scale.windowHeight, scale.modeHeight);
+      out->modifiers = modifiersOf(keyModifiers) |
+                       (event.type == SDL_MOUSEBUTTONDOWN ? buttonModifiers(SDL_BUTTON(b.button)) : 0);
+      return true;
+    }
+    case SDL_MOUSEMOTION: {
+      const SDL_MouseMotionEvent& m = event.motion;
+      out->code = kEventMouseMove;
+      out->x = scaled(m.x, scale.windowWidth, scale.modeWidth);
+      out->y = scaled(m.y, scale.windowHeight, scale.modeHeight);
+      out->modifiers = modifiersOf(keyModifiers) | buttonModifiers(m.state);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,33 @@
+#include <cstdlib>
+
+#include "framework_state.h"
+#include "results.h"
+
+namespace kit {
+namespace {
+
+void shutDownAtExit() {
+  restoreDisplay();
+  SDL_Quit();
+}
+
+}  // namespace
+
+bool ensureVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+  // Closing the window is a question for the suspend handler, never a quit
+  // of its own; a termination signal still arrives as SDL_QUIT.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    setResult(kResultNoDisplay);
+    return false;
+  }
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    std::atexit(shutDownAtExit);
+  }
+  return true;
+}
+
+}  // namespace kit
