@@ -166,6 +166,53 @@ INSTANTIATE_TEST_SUITE_P(Patterns, BounceBox,
                            return std::string(patternName(info.param.pattern));
                          });
 
+// One step from a point at a pattern's limit: the tests look at the values
+// after the move, so landing exactly on a bound already turns the emitter.
+struct LimitCase {
+  std::string name;
+  int pattern;
+  float x, y;
+  std::int16_t dirX, dirY;
+  float nextX, nextY;
+  std::int16_t nextDirX, nextDirY;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class PatternLimit : public EmitterPath, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(PatternLimit, TurnsOrHoldsOnTheStepThatReachesIt) {
+  const LimitCase& c = GetParam();
+  start(c.pattern);
+  set_->patternActive = 1;
+  set_->pattern = static_cast<std::int16_t>(c.pattern);
+  set_->emitterX = c.x;
+  set_->emitterY = c.y;
+  set_->dirX = c.dirX;
+  set_->dirY = c.dirY;
+  set_->update();
+  EXPECT_EQ(set_->emitterX, c.nextX);
+  EXPECT_EQ(set_->emitterY, c.nextY);
+  EXPECT_EQ(set_->dirX, c.nextDirX);
+  EXPECT_EQ(set_->dirY, c.nextDirY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, PatternLimit,
+    testing::Values(LimitCase{"CloverOntoMinusFive", 0, -4.5f, 0.0f, 1, 1, -5.0f, 0.0f, -1, 1},
+                    LimitCase{"CloverBackOntoZero", 0, -0.5f, 0.0f, -1, 1, 0.0f, 0.0f, 1, 1},
+                    // 13.8f + 0.2f rounds to exactly 14, 0.2f - 0.2f is 0.
+                    LimitCase{"SwirlOntoFourteen", 1, 13.8f, 0.0f, 1, 1, 14.0f, 0.0f, -1, 1},
+                    LimitCase{"SwirlBackOntoZero", 1, 0.2f, 0.0f, -1, 1, 0.0f, 0.0f, 1, 1},
+                    LimitCase{"BounceOntoTheLowerLeftCorner", 2, -13.5f, -6.5f, 1, -1, -14.0f, -7.0f, -1, 1},
+                    LimitCase{"BounceOntoTheUpperRightCorner", 2, 13.5f, 6.5f, -1, 1, 14.0f, 7.0f, 1, -1},
+                    LimitCase{"RotateLargeOntoTen", 4, 9.5f, 0.0f, 1, 1, 10.0f, 0.0f, 1, 1},
+                    LimitCase{"RotateSmallPastFive", 5, 5.0f, 0.0f, 1, 1, 5.0f, 0.0f, 1, 1},
+                    LimitCase{"TSpinOntoFour", 7, 3.5f, 0.0f, 1, 1, 5.0f, 0.0f, 1, 1},
+                    LimitCase{"TSpinJustBelowFour", 7, 3.0f, 0.0f, 1, 1, 3.5f, 0.0f, 1, 1},
+                    LimitCase{"BounceSwirl2OntoTheUpperLeftCorner", 8, -13.5f, 6.5f, 1, 1, -14.0f, 7.0f, -1, -1}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
 struct ReturnCase {
   std::string name;
   float x, y;

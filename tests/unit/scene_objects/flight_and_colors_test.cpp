@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"HalfTurn", 180.0f, 2.0f, 1.0f, -2.0f, -1.0f, 1e-5},
                     DropCase{"ThreeQuarters", 270.0f, 0.0f, 5.0f, 5.0f, 0.0f, 1e-5},
                     DropCase{"Eighth", 45.0f, 1.0f, 0.0f, 0.70710678f, 0.70710678f, 1e-6},
+                    // Worked out in double and stored once; sums of floats land a
+                    // step away (14.495689f, 4.5961938f).
+                    DropCase{"EighthFromTheBoxEdge", 45.0f, 13.5f, -7.0f, 14.495688f, 4.5961943f, 0.0},
                     DropCase{"FullTurn", 360.0f, -4.0f, 6.0f, -4.0f, 6.0f, 1e-5}),
     [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
@@ -122,6 +125,8 @@ void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 class ColorCycling : public Tick, public testing::WithParamInterface<CycleCase> {};
 
 // Every object cycles, in flight or not; index 50 is far outside the range.
+// Each step is worked out in double and stored as a float, so the values
+// are compared exactly.
 TEST_P(ColorCycling, StepsByATenthAndTurnsAtZeroAndOne) {
   const CycleCase& c = GetParam();
   set_->objectColor[50][0] = c.start;
@@ -132,12 +137,12 @@ TEST_P(ColorCycling, StepsByATenthAndTurnsAtZeroAndOne) {
   set_->cycleDirG[50] = c.direction;
   set_->cycleDirB[50] = c.direction;
   set_->update();
-  for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(set_->objectColor[50][k], c.first) << "channel " << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(set_->objectColor[50][k], c.first) << "channel " << k;
   EXPECT_EQ(set_->cycleDirR[50], c.firstDirection);
   EXPECT_EQ(set_->cycleDirG[50], c.firstDirection);
   EXPECT_EQ(set_->cycleDirB[50], c.firstDirection);
   set_->update();
-  for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(set_->objectColor[50][k], c.second) << "channel " << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(set_->objectColor[50][k], c.second) << "channel " << k;
   EXPECT_EQ(set_->objectColor[50][3], 0.5f);
 }
 
@@ -145,9 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
     Channels, ColorCycling,
     testing::Values(CycleCase{"RisingPastOne", 0.95f, 1, 1.0f, -1, 0.9f},
                     CycleCase{"FallingToZero", 0.05f, -1, 0.0f, 1, 0.1f},
-                    CycleCase{"RisingInTheMiddle", 0.5f, 1, 0.6f, 1, 0.7f},
+                    // 0.6f + 0.1 lies nearer 0.70000005f than 0.7f.
+                    CycleCase{"RisingInTheMiddle", 0.5f, 1, 0.6f, 1, 0.70000005f},
+                    // A float sum would give 0.12f.
+                    CycleCase{"RisingFromTwoHundredths", 0.02f, 1, 0.119999997f, 1, 0.22f},
                     CycleCase{"FallingInTheMiddle", 0.5f, -1, 0.4f, -1, 0.3f},
-                    CycleCase{"ExactlyOneGoingUp", 1.0f, 1, 1.0f, -1, 0.9f}),
+                    CycleCase{"ExactlyOneGoingUp", 1.0f, 1, 1.0f, -1, 0.9f},
+                    // 0.9f + 0.1 rounds to exactly 1, which already turns it.
+                    CycleCase{"RisingOntoOne", 0.9f, 1, 1.0f, -1, 0.9f},
+                    // 0.1f is a hair above a tenth: it stops short of 0 once.
+                    CycleCase{"FallingFromATenth", 0.1f, -1, 1.49011614e-09f, -1, 0.0f}),
     [](const testing::TestParamInfo<CycleCase>& info) { return info.param.name; });
 
 TEST_F(Tick, ColoursStayWhenCyclingIsNotExactlyOne) {
@@ -167,7 +179,7 @@ TEST_F(Tick, OnlyTheObjectsInUseCycle) {
   set_->objectColor[10][0] = 0.5f;
   set_->cycleDirR[10] = 1;
   set_->update();
-  EXPECT_FLOAT_EQ(set_->objectColor[9][0], 0.6f);
+  EXPECT_EQ(set_->objectColor[9][0], 0.6f);
   EXPECT_EQ(set_->objectColor[10][0], 0.5f);
 }
 

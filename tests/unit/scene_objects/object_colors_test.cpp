@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
     Channels, BlendEdges,
     testing::Values(BlendEdgeCase{"FallingAt003HitsZeroThenRises", 3, 0, 0.0f, 0.05f, 0.10f},
                     BlendEdgeCase{"RisingAt098HitsOneThenFalls", 98, 2, 1.0f, 0.95f, 0.90f},
+                    // Landing exactly on a bound turns the channel at once.
+                    BlendEdgeCase{"FallingAt005LandsOnZeroThenRises", 5, 0, 0.0f, 0.05f, 0.10f},
+                    BlendEdgeCase{"RisingAt095LandsOnOneThenFalls", 95, 2, 1.0f, 0.95f, 0.90f},
                     BlendEdgeCase{"ObjectZeroCarriesOneStep", 50, 0, 0.45f, 0.40f, 0.35f},
                     BlendEdgeCase{"ConstantChannelIsTheSameForAll", 37, 1, 0.37f, 0.37f, 0.37f}),
     [](const testing::TestParamInfo<BlendEdgeCase>& info) { return info.param.name; });

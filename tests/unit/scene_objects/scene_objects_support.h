@@ -70,6 +70,14 @@ inline const char* patternName(int pattern) {
   return pattern >= -1 && pattern <= 8 ? names[pattern + 1] : "unknown";
 }
 
+// Ticks until the emitter is back at the centre and the next tick would draw
+// a new pattern; false when that has not happened within a bound far above
+// any wave's length, so a wave that never ends fails instead of hanging.
+inline bool finishWave(ObjectSet& set) {
+  for (int tick = 0; tick < 100000 && set.patternActive == 1; ++tick) set.update();
+  return set.patternActive == 0;
+}
+
 // A set fresh from its constructor, off the stack: it is some 50 KB.
 inline std::unique_ptr<ObjectSet> makeSet() { return std::make_unique<ObjectSet>(); }
 

@@ -10,6 +10,7 @@
 namespace {
 
 using scene_objects_test::enableOnlyPattern;
+using scene_objects_test::finishWave;
 using scene_objects_test::generatorAt;
 using scene_objects_test::makeSet;
 using scene_objects_test::patternName;
@@ -120,7 +121,7 @@ TEST(WaveDraws, WarpDrawsTheFourCoordinatesOnEveryTickOfItsWave) {
   }
   set->update();  // tick 110 ends the wave and steps back without a draw
   EXPECT_EQ(set->pattern, -1);
-  while (set->patternActive == 1) set->update();
+  ASSERT_TRUE(finishWave(*set));
   EXPECT_TRUE(generatorAt(ref));
 }
 
@@ -134,7 +135,7 @@ TEST(WaveDraws, DefaultSettingsDrawOnlyTheFourEnabledPatterns) {
   for (int wave = 0; wave < 40; ++wave) {
     set->update();
     drawn.insert(set->pattern);
-    while (set->patternActive == 1) set->update();
+    ASSERT_TRUE(finishWave(*set)) << "wave " << wave;
   }
   EXPECT_EQ(drawn, (std::set<int>{3, 6, 7, 8}));
 }
@@ -149,7 +150,7 @@ TEST(WaveDraws, EachWaveStartsWhereTheReturnStopped) {
   EXPECT_EQ(set->objectX[0], 0.0f);
   EXPECT_EQ(set->objectY[0], 0.0f);
   EXPECT_EQ(set->objectZ[0], -34.0f);  // dropped at -35, flown one unit
-  while (set->patternActive == 1) set->update();
+  ASSERT_TRUE(finishWave(*set));
   const float stopX = set->emitterX;
   const float stopY = set->emitterY;
   EXPECT_EQ(set->emitterAngle, 0.0f);
