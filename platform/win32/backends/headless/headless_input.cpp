@@ -10,7 +10,7 @@ namespace headless {
 namespace {
 
 std::deque<Action> actions;
-int runningActions = 0;
+std::vector<HWND> modalDialogs;  // whose loops run the actions now running
 bool pumping = false;
 
 struct Point {
@@ -36,9 +36,9 @@ bool runNextAction(HWND dialog) {
   if (actions.empty()) return false;
   Action action = std::move(actions.front());
   actions.pop_front();
-  ++runningActions;
+  modalDialogs.push_back(dialog);
   action(dialog);
-  --runningActions;
+  modalDialogs.pop_back();
   return true;
 }
 
@@ -51,21 +51,23 @@ std::size_t pendingActions() { return actions.size(); }
 void pumpMessages() {
   if (pumping) return;
   pumping = true;
+  // Inside an action the messages go as the waiting modal loop would take
+  // them: through its dialog's keyboard handling first.
+  HWND dialog = modalDialogs.empty() ? nullptr : modalDialogs.back();
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (dialog != nullptr && IsWindow(dialog) && IsDialogMessageA(dialog, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
   pumping = false;
 }
 
-void handleInputNow() {
-  if (runningActions == 0) pumpMessages();
-}
+void handleInputNow() { pumpMessages(); }
 
 void clickAt(HWND window, int x, int y) {
   if (win32::findWindow(window) == nullptr) return;

@@ -29,10 +29,11 @@
 //   headless::pendingActions()        how many queued actions are still unrun
 //
 // The user's input (as a user would give it: disabled windows take none).
-// Called from a queued action they only post the input, and the modal loop
-// handles it; called from the test itself they also handle every queued
-// message at once as a plain loop would (TranslateMessage, DispatchMessageA,
-// no IsDialogMessageA: a modeless dialog gets no dialog keys that way).
+// Each posts the input and handles every queued message at once: called
+// from a queued action, as the waiting modal loop does (IsDialogMessageA of
+// its dialog first); called from the test itself, as a plain loop would
+// (TranslateMessage, DispatchMessageA, no IsDialogMessageA: a modeless
+// dialog gets no dialog keys that way).
 //   headless::click(control)          press and release the mouse on its middle
 //   headless::clickAt(window, x, y)   press and release at a point of the
 //                                     window's client area
@@ -52,6 +53,7 @@
 //   headless::closeWindow(window)     press the close box; false when the window
 //                                     has none
 //   headless::pumpMessages()          handle every queued message now, as above
+//                                     (a no-op when called while it runs)
 //
 // Reading the windows
 //   headless::controlState(window)    text, class, id, style, checked, enabled,
