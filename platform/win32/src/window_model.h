@@ -10,7 +10,7 @@
 
 namespace win32 {
 
-enum class ControlKind { None, Dialog, Button, Static, Edit, ListBox, ScrollBar };
+enum class ControlKind { Plain, Dialog, Button, Static, Edit, ListBox, ScrollBar };
 
 struct WindowClass {
   std::string name;
@@ -19,13 +19,13 @@ struct WindowClass {
   HBRUSH background = nullptr;
   HICON icon = nullptr;
   HCURSOR cursor = nullptr;
-  ControlKind kind = ControlKind::None;
+  ControlKind kind = ControlKind::Plain;
 };
 
 struct Window {
   HWND handle = nullptr;
   const WindowClass* windowClass = nullptr;
-  ControlKind kind = ControlKind::None;
+  ControlKind kind = ControlKind::Plain;
   WNDPROC proc = nullptr;
   HWND parent = nullptr;  // children only
   HWND owner = nullptr;   // top-level windows only
