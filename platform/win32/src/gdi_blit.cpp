@@ -2,6 +2,9 @@
 // the source and the destination are touched.
 #include "gdi_state.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // What a source pixel becomes on the way into the destination's format, as
@@ -51,31 +54,41 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
   }
   win32::gdi::Target target = win32::gdi::target(*to);
   const win32::gdi::Target origin = from != nullptr ? win32::gdi::target(*from) : win32::gdi::Target{};
-  // Copy through a buffer, so that a DC blitted onto itself reads every
-  // source pixel before any is overwritten.
-  struct Write {
-    int x, y;
-    COLORREF color;
-  };
-  std::vector<Write> writes;
-  for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      const int dx = x + column;
-      const int dy = y + row;
-      if (!target.contains(dx, dy)) continue;
+  // The part of the rectangle inside the destination and, when read, the
+  // source: only those pixels are visited.
+  using Wide = long long;  // no overflow for any int arguments
+  Wide fromColumn = std::max<Wide>(0, -Wide{x});
+  Wide fromRow = std::max<Wide>(0, -Wide{y});
+  Wide toColumn = std::min<Wide>(width, Wide{target.width} - x);
+  Wide toRow = std::min<Wide>(height, Wide{target.height} - y);
+  if (from != nullptr) {
+    fromColumn = std::max<Wide>(fromColumn, -Wide{sourceX});
+    fromRow = std::max<Wide>(fromRow, -Wide{sourceY});
+    toColumn = std::min<Wide>(toColumn, Wide{origin.width} - sourceX);
+    toRow = std::min<Wide>(toRow, Wide{origin.height} - sourceY);
+  }
+  if (fromColumn >= toColumn || fromRow >= toRow) return TRUE;
+  // A DC blitted onto itself reads every source pixel before any is
+  // overwritten, through a copy of its pixels.
+  std::vector<COLORREF> copy;
+  const win32::gdi::Target* read = &origin;
+  win32::gdi::Target snapshot = origin;
+  if (from != nullptr && origin.pixels == target.pixels) {
+    copy.assign(origin.pixels, origin.pixels + static_cast<std::size_t>(origin.width) * origin.height);
+    snapshot.pixels = copy.data();
+    read = &snapshot;
+  }
+  for (int row = static_cast<int>(fromRow); row < toRow; ++row) {
+    for (int column = static_cast<int>(fromColumn); column < toColumn; ++column) {
       COLORREF pixel = 0;
       if (from != nullptr) {
-        const int sx = sourceX + column;
-        const int sy = sourceY + row;
-        if (!origin.contains(sx, sy)) continue;
-        pixel = convert(origin.get(sx, sy), origin, target, *from, *to);
+        pixel = convert(read->get(sourceX + column, sourceY + row), origin, target, *from, *to);
       }
       COLORREF result = 0;
-      combine(rop, pixel, target.get(dx, dy), result);
-      writes.push_back({dx, dy, result});
+      combine(rop, pixel, target.get(x + column, y + row), result);
+      target.put(x + column, y + row, result);
     }
   }
-  for (const Write& write : writes) target.put(write.x, write.y, write.color);
-  win32::gdi::finish(target, !writes.empty());
+  win32::gdi::finish(target, true);
   return TRUE;
 }

@@ -13,6 +13,14 @@ namespace {
 constexpr int kBlankAdvance = 8;
 constexpr int kInkThreshold = 128;  // of FreeType's 0..255 coverage
 
+// Whether a rendered pixel is ink: bit-packed in mono mode, coverage above
+// the threshold otherwise.
+bool ink(const FT_Bitmap& bitmap, unsigned row, unsigned column) {
+  const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+  if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) return (line[column / 8] >> (7 - column % 8)) & 1;
+  return line[column] >= kInkThreshold;
+}
+
 int ceilPixels(FT_Pos value26dot6) { return static_cast<int>((value26dot6 + 63) >> 6); }
 
 // The largest pixel size at which the face's ascender and descender fit the
@@ -34,7 +42,8 @@ int choosePixelSize(FT_Face face, int& ascent) {
 void renderGlyph(FT_Face face, int ascent, unsigned code, Glyph& glyph) {
   // Bytes are Latin-1; the C1 range has no glyphs of its own and shows
   // what the font gives for an unmapped character.
-  if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
+  // Hinted for and rendered in black and white, as a bitmap font would be.
+  if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return;
   const FT_GlyphSlot slot = face->glyph;
   glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
   glyph.ink.assign(static_cast<std::size_t>(glyph.advance) * kSystemFontHeight, 0);
@@ -45,8 +54,7 @@ void renderGlyph(FT_Face face, int ascent, unsigned code, Glyph& glyph) {
     for (unsigned column = 0; column < bitmap.width; ++column) {
       const int x = slot->bitmap_left + static_cast<int>(column);
       if (x < 0 || x >= glyph.advance) continue;
-      const unsigned char coverage = bitmap.buffer[row * bitmap.pitch + column];
-      if (coverage >= kInkThreshold) glyph.ink[static_cast<std::size_t>(y) * glyph.advance + x] = 1;
+      if (ink(bitmap, row, column)) glyph.ink[static_cast<std::size_t>(y) * glyph.advance + x] = 1;
     }
   }
 }
