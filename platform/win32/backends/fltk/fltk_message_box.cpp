@@ -86,7 +86,6 @@ class MessageBoxWindow : public Fl_Double_Window {
       case FL_LEAVE:
       case FL_MOVE:
       case FL_KEYUP:
-      case FL_SHORTCUT:
         return 1;
       case FL_PUSH:
         pressed_ = buttonAt(Fl::event_x(), Fl::event_y());
@@ -102,6 +101,7 @@ class MessageBoxWindow : public Fl_Double_Window {
         return 1;
       }
       case FL_KEYBOARD:
+      case FL_SHORTCUT:
         key(Fl::event_key());
         return 1;
       default:

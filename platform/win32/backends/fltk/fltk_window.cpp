@@ -67,6 +67,7 @@ void ModelView::sync() {
   bool visible = (model->style & WS_VISIBLE) != 0;
   if (visible && !shown()) {
     show();
+    if (GetActiveWindow() == window_) take_focus();
   } else if (!visible && shown()) {
     hide();
   }
@@ -239,8 +240,10 @@ int ModelView::handle(int event) {
       }
       return 1;
     case FL_KEYBOARD:
-      return keyEvent();
     case FL_SHORTCUT:
+      // Without a window manager FLTK may know no focus window and offer the
+      // key as a shortcut only; either way it is this window's key.
+      return keyEvent();
     case FL_KEYUP:
       return 1;
     default:

@@ -1,0 +1,7 @@
+// The GUI tests run on the real backend: no headless activation here.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
