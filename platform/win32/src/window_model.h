@@ -95,6 +95,9 @@ constexpr int kDialogFrame = 3;
 constexpr int kSizingFrame = 4;
 constexpr int kClientEdge = 2;
 
+// A list box shows its scroll bar only while it has more lines than room.
+bool listShowsScrollBar(const Window& window);
+
 // Client size in pixels and the client area's origin on the screen.
 struct Extent {
   int width;

@@ -89,7 +89,17 @@ RECT frameInsets(const Window& window) {
     }
     top = side;
   }
-  return {side, top, side, side};
+  RECT insets{side, top, side, side};
+  if (listShowsScrollBar(window)) insets.right += kScrollBarWidth;
+  return insets;
+}
+
+bool listShowsScrollBar(const Window& window) {
+  if (window.kind != ControlKind::ListBox || (window.style & WS_VSCROLL) == 0) return false;
+  if ((window.style & LBS_DISABLENOSCROLL) != 0) return true;
+  int edge = (window.style & WS_BORDER) != 0 || (window.exStyle & WS_EX_CLIENTEDGE) != 0 ? kClientEdge : 0;
+  int lines = std::max(1, static_cast<int>(window.rect.bottom - window.rect.top - 2 * edge) / kListItemHeight);
+  return static_cast<int>(window.items.size()) > lines;
 }
 
 Extent clientSize(const Window& window) {

@@ -169,7 +169,7 @@ void drawListBox(const Window& l, int x, int y) {
     if (selected && focusedOf(l)) dottedFocus(cx, lineY, cw, win32::kListItemHeight);
   }
   fl_pop_clip();
-  if ((l.style & WS_VSCROLL) != 0) {
+  if (win32::listShowsScrollBar(l)) {
     int lines = std::max(1, ch / win32::kListItemHeight);
     int maxTop = std::max(0, static_cast<int>(l.items.size()) - lines);
     drawScrollBar(cx + cw, cy, win32::kScrollBarWidth, ch, 0, maxTop, l.topIndex, enabled && maxTop > 0);

@@ -12,8 +12,9 @@ bool fontsSet = false;
 void setFonts() {
   if (fontsSet) return;
   fontsSet = true;
-  Fl::set_font(FL_FREE_FONT, "Liberation Sans");
-  Fl::set_font(static_cast<Fl_Font>(FL_FREE_FONT + 1), "Liberation Sans bold");
+  // FLTK's Xft names start with their style: ' ' plain, 'B' bold.
+  Fl::set_font(FL_FREE_FONT, " Liberation Sans");
+  Fl::set_font(static_cast<Fl_Font>(FL_FREE_FONT + 1), "BLiberation Sans");
 }
 
 void line(int x1, int y1, int x2, int y2, int colorIndex) {

@@ -6,9 +6,10 @@
 
 namespace fltkview {
 
-// The dialog font: Liberation Sans (Arial's metrics) at 11 pixels, which is
-// 8 points on a 96-dpi screen like MS Sans Serif 8.
-constexpr int kFontSize = 11;
+// The dialog font: Liberation Sans (Arial's metrics) at 10 pixels, a 13-pixel
+// line like MS Sans Serif 8 on a 96-dpi screen, and narrow enough that the
+// templates' texts fit the boxes that were sized for that font.
+constexpr int kFontSize = 10;
 int dialogFont();
 int boldFont();
 
