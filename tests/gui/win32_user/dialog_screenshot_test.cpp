@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <set>
 
 #include "dialog_units.h"
 #include "gui_support.h"
@@ -69,7 +70,7 @@ TEST_P(DialogScreenshot, ShowsTheTemplateAtItsSizeWithEveryControl) {
     if (message == WM_INITDIALOG) return TRUE;
     if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
       GetClientRect(dialog, current->client);
-      for (HWND child = GetDlgItem(dialog, 0); child != nullptr; child = nullptr) (void)child;
+      // Ids repeat (labels share one), so each id counts once.
       *current->shown = 0;
       for (int id = 0; id < 1000; ++id) {
         HWND item = GetDlgItem(dialog, id);
@@ -84,12 +85,12 @@ TEST_P(DialogScreenshot, ShowsTheTemplateAtItsSizeWithEveryControl) {
   win32::BaseUnits base = win32::baseUnitsOf(dialogTemplate->fontName, dialogTemplate->fontPointSize);
   EXPECT_EQ(client.right, win32::dialogUnitsToPixelsX(dialogTemplate->width, base));
   EXPECT_EQ(client.bottom, win32::dialogUnitsToPixelsY(dialogTemplate->height, base));
-  int visibleInTemplate = 0;
+  std::set<int> visibleIds;
   for (std::size_t i = 0; i < dialogTemplate->controlCount; ++i) {
-    if ((dialogTemplate->controls[i].style & WS_VISIBLE) != 0) ++visibleInTemplate;
+    const win32::ControlTemplate& control = dialogTemplate->controls[i];
+    if ((control.style & WS_VISIBLE) != 0) visibleIds.insert(control.id);
   }
-  EXPECT_GT(shownControls, 0);
-  EXPECT_LE(shownControls, visibleInTemplate);
+  EXPECT_EQ(shownControls, static_cast<int>(visibleIds.size()));
   EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
