@@ -211,3 +211,14 @@ LRESULT WINAPI DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM l
       return 0;
   }
 }
+
+int WINAPI GetSystemMetrics(int index) {
+  int width = 0;
+  int height = 0;
+  win32::activeBackend().screenSize(&width, &height);
+  switch (index) {
+    case SM_CXSCREEN: return width;
+    case SM_CYSCREEN: return height;
+    default: return 0;
+  }
+}

@@ -67,6 +67,8 @@ TEST_F(Windows, AMaximisedWindowFillsTheScreenBelowItsCaption) {
   EXPECT_EQ(client.right, 1280);
   EXPECT_EQ(client.bottom, 1024 - 18);
   EXPECT_EQ(win32::backgroundColor(window), RGB(128, 128, 128));
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1024);
   // GDI gets a surface of the client size.
   headless::WindowPixels pixels = headless::windowPixels(window);
   EXPECT_EQ(pixels.width, 1280);
