@@ -31,13 +31,55 @@ INT_PTR CALLBACK endOnCommand(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
 // goes to the window under it.
 const char* kPointToMiddle = "xdotool mousemove 640 512";
 
-TEST(GuiKeys, EscapeEndsAModalDialogAsCancel) {
+void registerOnce() {
   static bool registered = false;
   if (!registered) win32::registerResources(kTable);
   registered = true;
+}
+
+TEST(GuiKeys, EscapeEndsAModalDialogAsCancel) {
+  registerOnce();
   gui::runLater(1.0, std::string(kPointToMiddle) + "; xdotool key Escape");
   gui::armWatchdog(15, "the modal dialog");
   INT_PTR result = DialogBoxParamA(nullptr, "GUIKEYS", nullptr, endOnCommand, 0);
+  gui::disarmWatchdog();
+  EXPECT_EQ(result, 1000 + IDCANCEL);
+}
+
+// Reads the edit field's text when the dialog ends with Ok.
+char typedText[64];
+INT_PTR CALLBACK readOnOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) GetDlgItemTextA(dialog, 100, typedText, sizeof typedText);
+  return endOnCommand(dialog, message, wParam, lParam);
+}
+
+TEST(GuiKeys, TypedTextReachesTheFocusedEditAndEnterIsOk) {
+  registerOnce();
+  typedText[0] = '\0';
+  gui::runLater(1.0, std::string(kPointToMiddle) + "; xdotool type 'C:\\Win 9'; xdotool key Return");
+  gui::armWatchdog(15, "the modal dialog");
+  INT_PTR result = DialogBoxParamA(nullptr, "GUIKEYS", nullptr, readOnOk, 0);
+  gui::disarmWatchdog();
+  EXPECT_EQ(result, 1000 + IDOK);
+  EXPECT_STREQ(typedText, "C:\\Win 9");
+}
+
+// Clicks the Cancel button where the dialog shows it.
+INT_PTR CALLBACK clickCancelWhenShown(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    RECT r;
+    GetWindowRect(GetDlgItem(dialog, IDCANCEL), &r);
+    gui::runLater(1.0, "xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+                           std::to_string((r.top + r.bottom) / 2) + " click 1");
+    return TRUE;
+  }
+  return endOnCommand(dialog, message, wParam, lParam);
+}
+
+TEST(GuiKeys, AMouseClickOnAButtonIsItsCommand) {
+  registerOnce();
+  gui::armWatchdog(15, "the modal dialog");
+  INT_PTR result = DialogBoxParamA(nullptr, "GUIKEYS", nullptr, clickCancelWhenShown, 0);
   gui::disarmWatchdog();
   EXPECT_EQ(result, 1000 + IDCANCEL);
 }
