@@ -11,7 +11,12 @@ HWND active = nullptr;
 }  // namespace
 
 void activateWindow(HWND topLevel) {
-  if (findWindow(topLevel) != nullptr) active = topLevel;
+  if (findWindow(topLevel) == nullptr || active == topLevel) return;
+  HWND previous = active;
+  active = topLevel;
+  // Both captions change colour.
+  windowChanged(previous);
+  windowChanged(topLevel);
 }
 
 void forgetFocus(HWND destroyed) {

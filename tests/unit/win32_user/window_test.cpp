@@ -138,6 +138,22 @@ TEST_F(Windows, AnInvalidVisibleWindowGetsOnePaint) {
   EXPECT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
+TEST_F(Windows, WhatGdiDrawsIntoAWindowIsItsPixels) {
+  HWND window = create("pixels");
+  ShowWindow(window, SW_SHOW);
+  HDC dc = GetDC(window);
+  SetPixel(dc, 3, 2, RGB(0, 0, 255));
+  ReleaseDC(window, dc);
+  headless::WindowPixels pixels = headless::windowPixels(window);
+  ASSERT_GT(pixels.width, 3);
+  std::size_t at = 2 * static_cast<std::size_t>(pixels.width) + 3;
+  EXPECT_EQ(pixels.pixels[at], RGB(0, 0, 255));
+  EXPECT_EQ(pixels.drawn[at], 1);
+  EXPECT_EQ(pixels.drawn[at + 1], 0);
+  DestroyWindow(window);
+  EXPECT_EQ(headless::windowPixels(window).width, 0);
+}
+
 TEST_F(Windows, SystemColoursAreTheStandardScheme) {
   EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(192, 192, 192));
   EXPECT_EQ(GetSysColor(COLOR_APPWORKSPACE), RGB(128, 128, 128));
