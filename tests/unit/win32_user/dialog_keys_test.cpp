@@ -128,6 +128,18 @@ TEST_F(DialogFocus, EscapeDoesNothingWhileTheCancelButtonIsDisabled) {
   EXPECT_TRUE(commands().empty());
 }
 
+TEST_F(DialogFocus, ADialogWithoutSystemMenuHasNoCloseBox) {
+  HWND owner = createOwnerWindow();
+  bool hadCloseBox = true;
+  headless::queueActions({[&](HWND dialog) {
+    hadCloseBox = headless::closeWindow(dialog);
+    EndDialog(dialog, 0);
+  }});
+  DialogBoxParamA(nullptr, "PLACED", owner, recordingProc, 0);
+  EXPECT_FALSE(hadCloseBox);
+  EXPECT_TRUE(commands().empty());
+}
+
 TEST_F(DialogFocus, AModelessDialogOutsideIsDialogMessageGetsNoDialogKeys) {
   HWND dialog = CreateDialogParamA(nullptr, "MODELESS", nullptr, recordingProc, 0);
   ASSERT_NE(dialog, nullptr);

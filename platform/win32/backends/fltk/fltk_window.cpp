@@ -107,7 +107,33 @@ void ModelView::drawFrame() {
       fl_line(cx + i, cy, cx + 6 + i, cy + 6);
       fl_line(cx + 6 + i, cy, cx + i, cy + 6);
     }
+    if ((model->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0) {
+      drawSizeBox(bx - 2 - 16, by, false, (model->style & WS_MAXIMIZEBOX) != 0);
+      drawSizeBox(bx - 2 - 32, by, true, (model->style & WS_MINIMIZEBOX) != 0);
+    }
   }
+}
+
+void ModelView::drawSizeBox(int x, int y, bool minimize, bool enabled) {
+  fillRect(x, y, 16, 14, GetSysColor(COLOR_BTNFACE));
+  raisedEdge(x, y, 16, 14);
+  // A box the style leaves out is drawn disabled, as Win32 does.
+  auto glyph = [&](int dx, int dy) {
+    if (minimize) {
+      fl_rectf(x + 4 + dx, y + 9 + dy, 6, 2);
+    } else {
+      fl_rect(x + 3 + dx, y + 2 + dy, 9, 8);
+      fl_line(x + 3 + dx, y + 3 + dy, x + 11 + dx, y + 3 + dy);
+    }
+  };
+  if (!enabled) {
+    setSysColor(COLOR_BTNHIGHLIGHT);
+    glyph(1, 1);
+    setSysColor(COLOR_GRAYTEXT);
+  } else {
+    setSysColor(COLOR_BTNTEXT);
+  }
+  glyph(0, 0);
 }
 
 void ModelView::drawSurface(HWND window, int originX, int originY) {
@@ -178,6 +204,17 @@ bool ModelView::inCloseBox(int x, int y) const {
   return x >= bx && x < bx + 16;
 }
 
+bool ModelView::inMinimizeBox(int x, int y) const {
+  win32::Window* model = win32::findWindow(window_);
+  if (model == nullptr || (model->style & WS_MINIMIZEBOX) == 0 || (model->style & WS_SYSMENU) == 0 ||
+      !inCaption(x, y)) {
+    return false;
+  }
+  RECT insets = win32::frameInsets(*model);
+  int bx = w() - insets.left - 18 - 2 - 32;
+  return x >= bx && x < bx + 16;
+}
+
 int ModelView::keyEvent() {
   int key = Fl::event_key();
   int virtualKey = virtualKeyOf(key);
@@ -207,7 +244,9 @@ int ModelView::handle(int event) {
       return 1;
     case FL_PUSH:
       if (Fl::event_button() != FL_LEFT_MOUSE) return 1;
-      if (inCloseBox(Fl::event_x(), Fl::event_y())) {
+      if (inMinimizeBox(Fl::event_x(), Fl::event_y())) {
+        iconize();
+      } else if (inCloseBox(Fl::event_x(), Fl::event_y())) {
         closePressed_ = IsWindowEnabled(window_) != 0;
         redraw();
       } else if (inCaption(Fl::event_x(), Fl::event_y())) {

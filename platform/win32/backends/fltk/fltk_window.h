@@ -27,7 +27,9 @@ class ModelView : public Fl_Double_Window {
   void drawFrame();
   void drawChildren(HWND parent, int originX, int originY);
   void drawSurface(HWND window, int originX, int originY);
+  void drawSizeBox(int x, int y, bool minimize, bool enabled);
   bool inCloseBox(int x, int y) const;
+  bool inMinimizeBox(int x, int y) const;
   bool inCaption(int x, int y) const;
   int keyEvent();
 

@@ -3,7 +3,10 @@
 // Set-up
 //   headless::activate()              make headless the backend of this process
 //   headless::reset()                 forget recorded boxes, scripted answers and
-//                                     scripted actions, and destroy every window
+//                                     scripted actions; every window and queued
+//                                     message goes, without a message to any
+//                                     window procedure (test_main calls it before
+//                                     each test)
 //   headless::setCommandLine(argv)    what GetCommandLineA returns from now on
 //   headless::onUnscripted(handler)   called when a modal loop (a box or a dialog)
 //                                     waits for the user and nothing is scripted;
