@@ -54,7 +54,7 @@ TEST_P(DialogScreenshot, ShowsTheTemplateAtItsSizeWithEveryControl) {
   HWND owner = c.withOwner ? backdrop() : nullptr;
   std::string path = gui::screenshotPath(c.dialog);
   std::filesystem::remove(path);
-  gui::runLater(1.5, gui::screenshotCommand(c.dialog) + "; xdotool mousemove 640 512 key Escape");
+  gui::runWhenShown(dialogTemplate->caption, gui::screenshotCommand(c.dialog) + "; xdotool mousemove 640 512 key Escape");
   gui::armWatchdog(20, c.dialog);
   RECT client{};
   int shownControls = 0;

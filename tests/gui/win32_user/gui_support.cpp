@@ -25,8 +25,9 @@ std::string screenshotDir() {
 
 }  // namespace
 
-void runLater(double seconds, const std::string& script) {
-  std::string command = "(sleep " + std::to_string(seconds) + "; " + script + ") >/dev/null 2>&1 &";
+void runWhenShown(const std::string& title, const std::string& script) {
+  std::string command = "(xdotool search --sync --onlyvisible --name '^" + title + "$'; sleep 0.5; " + script +
+                        ") >/dev/null 2>&1 &";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "could not start: %s\n", command.c_str());
 }
 

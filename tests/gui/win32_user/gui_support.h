@@ -7,9 +7,10 @@
 
 namespace gui {
 
-// Runs a shell script in the background after a pause that lets the
-// windows appear: "xdotool key Escape", "import ...".
-void runLater(double seconds, const std::string& script);
+// Runs a shell script in the background once a window of that title is on
+// the screen (and a moment later, for its first paint): "xdotool key
+// Escape", "import ...".
+void runWhenShown(const std::string& title, const std::string& script);
 // Ends the process with a failure message when still running then.
 void armWatchdog(double seconds, const char* what);
 void disarmWatchdog();

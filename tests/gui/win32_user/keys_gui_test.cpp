@@ -39,7 +39,7 @@ void registerOnce() {
 
 TEST(GuiKeys, EscapeEndsAModalDialogAsCancel) {
   registerOnce();
-  gui::runLater(1.0, std::string(kPointToMiddle) + "; xdotool key Escape");
+  gui::runWhenShown("Keys", std::string(kPointToMiddle) + "; xdotool key Escape");
   gui::armWatchdog(15, "the modal dialog");
   INT_PTR result = DialogBoxParamA(nullptr, "GUIKEYS", nullptr, endOnCommand, 0);
   gui::disarmWatchdog();
@@ -56,7 +56,7 @@ INT_PTR CALLBACK readOnOk(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 TEST(GuiKeys, TypedTextReachesTheFocusedEditAndEnterIsOk) {
   registerOnce();
   typedText[0] = '\0';
-  gui::runLater(1.0, std::string(kPointToMiddle) + "; xdotool type 'C:\\Win 9'; xdotool key Return");
+  gui::runWhenShown("Keys", std::string(kPointToMiddle) + "; xdotool type 'C:\\Win 9'; xdotool key Return");
   gui::armWatchdog(15, "the modal dialog");
   INT_PTR result = DialogBoxParamA(nullptr, "GUIKEYS", nullptr, readOnOk, 0);
   gui::disarmWatchdog();
@@ -69,7 +69,7 @@ INT_PTR CALLBACK clickCancelWhenShown(HWND dialog, UINT message, WPARAM wParam, 
   if (message == WM_INITDIALOG) {
     RECT r;
     GetWindowRect(GetDlgItem(dialog, IDCANCEL), &r);
-    gui::runLater(1.0, "xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
+    gui::runWhenShown("Keys", "xdotool mousemove " + std::to_string((r.left + r.right) / 2) + " " +
                            std::to_string((r.top + r.bottom) / 2) + " click 1");
     return TRUE;
   }
@@ -95,7 +95,7 @@ class GuiMessageBoxKeys : public testing::TestWithParam<BoxKeyCase> {};
 
 TEST_P(GuiMessageBoxKeys, AnswerAYesNoBox) {
   const BoxKeyCase& c = GetParam();
-  gui::runLater(1.0, std::string(kPointToMiddle) + "; xdotool key " + c.keys);
+  gui::runWhenShown("Abort", std::string(kPointToMiddle) + "; xdotool key " + c.keys);
   gui::armWatchdog(15, "the message box");
   int answer = MessageBoxA(nullptr, "Installation is not complete!\nAre you sure you want to abort?", "Abort",
                            MB_YESNO | MB_ICONQUESTION);

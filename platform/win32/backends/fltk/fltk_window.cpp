@@ -226,7 +226,10 @@ int ModelView::keyEvent() {
   if (virtualKey == VK_TAB || virtualKey == VK_ESCAPE || virtualKey == VK_RETURN || virtualKey == VK_BACK) {
     typed = win32::characterOfKey(virtualKey);
   }
-  win32::keyStroke(window_, virtualKey, typed, Fl::event_state(FL_SHIFT) != 0);
+  // Keys belong to the active window, as on Win32, whichever FLTK window
+  // the toolkit's own focus left them with.
+  HWND target = GetActiveWindow() != nullptr ? GetActiveWindow() : window_;
+  win32::keyStroke(target, virtualKey, typed, Fl::event_state(FL_SHIFT) != 0);
   return 1;
 }
 
