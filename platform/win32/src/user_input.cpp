@@ -71,7 +71,7 @@ void mouseUp(HWND topLevel, POINT client) {
 void keyStroke(HWND topLevel, int virtualKey, char typed, bool shiftDown) {
   if (!acceptsInput(topLevel)) return;
   HWND focus = GetFocus();
-  HWND target = focus != nullptr && isDescendant(topLevel, focus) ? focus : topLevel;
+  HWND target = focus != nullptr && isDescendant(topLevel, focus) && acceptsInput(focus) ? focus : topLevel;
   shift = shiftDown;
   LPARAM down = 1 | (static_cast<LPARAM>(static_cast<unsigned char>(typed)) << 16);
   PostMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), down);

@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Listing the cases (CTest's discovery, often without a display) needs none.
+  if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   // A busy X server now and then turns a connection away; FLTK would exit
   // at once, so the display is opened here with a few retries.
   Display* display = nullptr;

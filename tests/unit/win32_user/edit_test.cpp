@@ -52,6 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"BackspaceTakesTheLastCharacter", kScrolling, 0, "abc\b\bd", "ad"},
                     TypingCase{"TheLimitStopsTyping", kScrolling, 3, "abcdef", "abc"}));
 
+TEST_F(ControlsDialog, ADisabledFieldTakesNoTyping) {
+  EnableWindow(item(kMasked), FALSE);
+  headless::typeText(item(kMasked), "abc");
+  // Even with the focus put there by code, the keys do not reach it.
+  SetFocus(item(kMasked));
+  headless::pressKey(dialog, 'X');
+  EXPECT_EQ(headless::controlState(item(kMasked)).text, "");
+  EXPECT_TRUE(codesFrom(kMasked).empty() || codesFrom(kMasked) == std::vector<int>{EN_SETFOCUS});
+}
+
 TEST_F(ControlsDialog, ALongerTextReadsBackCutToTheBuffer) {
   SetDlgItemTextA(dialog, kMasked, "0123456789");
   char text[5];

@@ -135,7 +135,8 @@ void focus(HWND control) {
 }
 
 void typeText(HWND control, const std::string& text) {
-  if (win32::findWindow(control) == nullptr) return;
+  // A user can neither focus nor type into a disabled or hidden control.
+  if (!win32::acceptsInput(control)) return;
   if (GetFocus() != control) SetFocus(control);
   HWND top = win32::topLevelOf(control);
   for (char typed : text) {

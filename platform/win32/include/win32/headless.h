@@ -49,7 +49,8 @@
 //   headless::dragScrollThumb(bar, p) drag the thumb to where position p lies
 //   headless::focus(control)          move the keyboard focus there (SetFocus)
 //   headless::typeText(control, text) focus it if needed, then type each
-//                                     character as a key stroke
+//                                     character as a key stroke; nothing for a
+//                                     disabled or hidden control
 //   headless::pressKey(window, vk)    press and release a virtual key in the
 //                                     window (to its focus when that lies there);
 //                                     pressKey(window, VK_TAB, true) is Shift+Tab
