@@ -9,8 +9,23 @@ namespace win32 {
 
 struct Backend {
   const char* name;
-  // MessageBoxA: shows the box modally to its owner and returns the answer.
+  // MessageBoxA, after the model disabled the owner: shows the box modally
+  // and returns the answer. Window procedures keep running meanwhile.
   int (*messageBox)(HWND owner, const char* text, const char* caption, UINT style);
+  // The screen's size in pixels: default places, maximised windows, centring.
+  void (*screenSize)(int* width, int* height);
+  // A window now exists in the model (after WM_CREATE), top-level or child.
+  void (*windowCreated)(HWND window);
+  // A window is about to leave the model; its handle stays valid until return.
+  void (*windowDestroyed)(HWND window);
+  // Something the view shows of a window changed: text, state, place,
+  // visibility, enabled, focus, or its surface.
+  void (*windowChanged)(HWND window);
+  // PeekMessageA found nothing queued: take what the user did, never block.
+  void (*pollInput)();
+  // A modal loop (a dialog or a box) found nothing queued: wait for the user.
+  // False when nothing will ever come; the loop then ends with that answer.
+  bool (*waitForInput)(HWND modal, INT_PTR* answer);
 };
 
 // The backend is chosen by name only: VORTALINE_WIN32_BACKEND=headless, or

@@ -1,22 +1,80 @@
 // Test API of the headless backend: no display, fully deterministic.
 //
+// Set-up
 //   headless::activate()              make headless the backend of this process
-//   headless::reset()                 forget recorded boxes and scripted answers
-//   headless::answerNextMessageBoxes  queue answers (IDYES, IDNO, ...) that the
-//                                     next message boxes return, in order
-//   headless::shownMessageBoxes()     every box shown since the last reset
+//   headless::reset()                 forget recorded boxes, scripted answers and
+//                                     scripted actions; every window and queued
+//                                     message goes, without a message to any
+//                                     window procedure (test_main calls it before
+//                                     each test)
 //   headless::setCommandLine(argv)    what GetCommandLineA returns from now on
-//   headless::onUnscripted(handler)   called when a box needs an answer that
-//                                     nobody scripted; the default prints the
-//                                     box and aborts, so a test fails instead
-//                                     of hanging
+//   headless::onUnscripted(handler)   called when a modal loop (a box or a dialog)
+//                                     waits for the user and nothing is scripted;
+//                                     the default prints what waited and aborts,
+//                                     so a test fails instead of hanging
 //
-// A box with only an OK button answers IDOK when nothing is scripted.
+// Message boxes
+//   headless::answerNextMessageBoxes  queue answers (IDYES, IDNO, ...) that the
+//                                     next message boxes return, in order; a box
+//                                     with only an OK button answers IDOK when
+//                                     nothing is scripted
+//   headless::shownMessageBoxes()     every box shown since the last reset, with
+//                                     its owner and whether the owner's window
+//                                     was enabled while the box was up
+//
+// Modal loops
+//   headless::queueActions({...})     actions that the next modal dialog loops
+//                                     run, one each time a loop finds its queue
+//                                     empty; each gets the dialog whose loop runs
+//                                     it. A loop that waits with no action left
+//                                     reports to the unscripted handler and ends
+//                                     with the handler's answer as its result.
+//   headless::pendingActions()        how many queued actions are still unrun
+//
+// The user's input (as a user would give it: disabled windows take none).
+// Each posts the input and handles every queued message at once: called
+// from a queued action, as the waiting modal loop does (IsDialogMessageA of
+// its dialog first); called from the test itself, as a plain loop would
+// (TranslateMessage, DispatchMessageA, no IsDialogMessageA: a modeless
+// dialog gets no dialog keys that way).
+//   headless::click(control)          press and release the mouse on its middle
+//   headless::clickAt(window, x, y)   press and release at a point of the
+//                                     window's client area
+//   headless::clickListLine(list, i)  click line i of a list box; a line out of
+//                                     view is scrolled into it first, as a user
+//                                     would (scrolling tells the parent nothing)
+//   headless::clickScrollBar(bar, c)  press and release on the part that sends
+//                                     the code c: SB_LINEUP, SB_LINEDOWN,
+//                                     SB_PAGEUP or SB_PAGEDOWN
+//   headless::dragScrollThumb(bar, p) drag the thumb to where position p lies
+//   headless::focus(control)          move the keyboard focus there (SetFocus)
+//   headless::typeText(control, text) focus it if needed, then type each
+//                                     character as a key stroke; nothing for a
+//                                     disabled or hidden control
+//   headless::pressKey(window, vk)    press and release a virtual key in the
+//                                     window (to its focus when that lies there);
+//                                     pressKey(window, VK_TAB, true) is Shift+Tab
+//   headless::closeWindow(window)     press the close box; false when the window
+//                                     has none
+//   headless::pumpMessages()          handle every queued message now, as above
+//                                     (a no-op when called while it runs)
+//
+// Reading the windows
+//   headless::controlState(window)    text, class, id, style, checked, enabled,
+//                                     visible, focused, list lines and selection,
+//                                     scroll position and range
+//   headless::topLevelWindows()       every existing top-level window, oldest
+//                                     first, hidden ones included
+//   headless::findTopLevel(caption)   the newest top-level window with that
+//                                     caption, null when none
+//   headless::windowPixels(window)    what GDI drew into the window's client area
+//   GetFocus(), GetActiveWindow()     the focus and the active window, as usual
 #ifndef VORTALINE_WIN32_HEADLESS_H
 #define VORTALINE_WIN32_HEADLESS_H
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -30,6 +88,7 @@ struct ShownMessageBox {
   std::string caption;
   UINT style;
   int answer;
+  bool ownerEnabled;  // the owner's top-level window took input while the box was up
 };
 
 void activate();
@@ -38,9 +97,55 @@ void answerNextMessageBoxes(std::initializer_list<int> answers);
 const std::vector<ShownMessageBox>& shownMessageBoxes();
 void setCommandLine(const std::vector<std::string>& argv);
 
-// Returns the answer the unscripted box gives after the handler reported it.
+// Returns the answer the unscripted box or dialog gives after the handler
+// reported it.
 using UnscriptedHandler = std::function<int(const std::string& what)>;
 void onUnscripted(UnscriptedHandler handler);
+
+using Action = std::function<void(HWND dialog)>;
+void queueActions(std::initializer_list<Action> actions);
+std::size_t pendingActions();
+
+void click(HWND control);
+void clickAt(HWND window, int x, int y);
+void clickListLine(HWND list, int line);
+void clickScrollBar(HWND bar, int code);
+void dragScrollThumb(HWND bar, int pos);
+void focus(HWND control);
+void typeText(HWND control, const std::string& text);
+void pressKey(HWND window, int virtualKey, bool shift = false);
+bool closeWindow(HWND window);
+void pumpMessages();
+
+struct ControlState {
+  bool exists = false;
+  std::string className;
+  int id = 0;
+  DWORD style = 0;
+  std::string text;
+  bool checked = false;
+  bool enabled = false;
+  bool visible = false;  // itself and every parent shown
+  bool focused = false;
+  std::vector<std::string> lines;
+  int selection = LB_ERR;
+  int scrollPos = 0;
+  int scrollMin = 0;
+  int scrollMax = 0;
+  RECT rect{};  // window rectangle on the screen
+};
+ControlState controlState(HWND window);
+std::vector<HWND> topLevelWindows();
+HWND findTopLevel(const std::string& caption);
+
+struct WindowPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<COLORREF> pixels;     // row-major from the top-left, 0x00BBGGRR
+  std::vector<std::uint8_t> drawn;  // 1 where GDI wrote
+};
+// Empty (0 x 0) for a window without a surface.
+WindowPixels windowPixels(HWND window);
 
 }  // namespace headless
 

@@ -1,0 +1,89 @@
+// The real view: top-level model windows as FLTK windows on the X display.
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <map>
+
+#include "../../src/backend.h"
+#include "../../src/window_model.h"
+#include "../../src/window_surface.h"
+#include "fltk_window.h"
+
+namespace fltkview {
+
+int showMessageBox(HWND owner, const char* text, const char* caption, UINT style);
+
+namespace {
+
+std::map<HWND, ModelView*> views;
+
+ModelView* viewOf(HWND window) {
+  auto it = views.find(win32::topLevelOf(window));
+  return it == views.end() ? nullptr : it->second;
+}
+
+void screenSize(int* width, int* height) {
+  fl_open_display();
+  *width = Fl::w();
+  *height = Fl::h();
+}
+
+void windowChanged(HWND window) {
+  ModelView* view = viewOf(window);
+  if (view == nullptr) return;
+  if (win32::topLevelOf(window) == window) {
+    view->sync();
+  } else {
+    view->redraw();
+  }
+}
+
+void windowCreated(HWND window) {
+  static bool listening = false;
+  if (!listening) {
+    listening = true;
+    win32::onWindowSurfaceChanged([](HWND changed) {
+      ModelView* view = viewOf(changed);
+      if (view != nullptr) view->redraw();
+    });
+  }
+  if (win32::findWindow(window)->parent != nullptr) {
+    windowChanged(window);
+    return;
+  }
+  views[window] = new ModelView(window);
+}
+
+void windowDestroyed(HWND window) {
+  auto it = views.find(window);
+  if (it == views.end()) {
+    windowChanged(window);
+    return;
+  }
+  it->second->hide();
+  Fl::delete_widget(it->second);
+  views.erase(it);
+}
+
+void pollInput() { Fl::check(); }
+
+bool waitForInput(HWND, INT_PTR*) {
+  // Whatever the user does arrives through the views' event handlers; a
+  // timeout keeps paints and posted messages moving meanwhile.
+  Fl::wait(0.05);
+  return true;
+}
+
+}  // namespace
+}  // namespace fltkview
+
+namespace win32 {
+const Backend fltkBackend = {"fltk",
+                             fltkview::showMessageBox,
+                             fltkview::screenSize,
+                             fltkview::windowCreated,
+                             fltkview::windowDestroyed,
+                             fltkview::windowChanged,
+                             fltkview::pollInput,
+                             fltkview::waitForInput};
+}

@@ -1,0 +1,164 @@
+// The scripted user: actions for modal loops and the input a test gives.
+#include <algorithm>
+#include <deque>
+
+#include "../../src/scroll_bar_layout.h"
+#include "../../src/user_input.h"
+#include "headless_internal.h"
+
+namespace headless {
+namespace {
+
+std::deque<Action> actions;
+std::vector<HWND> modalDialogs;  // whose loops run the actions now running
+bool pumping = false;
+
+struct Point {
+  HWND topLevel;
+  POINT client;  // in the top-level window's client area
+};
+
+Point pointIn(HWND window, int x, int y) {
+  HWND top = win32::topLevelOf(window);
+  POINT topOrigin = win32::clientOrigin(*win32::findWindow(top));
+  POINT own = win32::clientOrigin(*win32::findWindow(window));
+  return {top, {own.x - topOrigin.x + x, own.y - topOrigin.y + y}};
+}
+
+void press(const Point& at) {
+  win32::mouseDown(at.topLevel, at.client);
+  win32::mouseUp(at.topLevel, at.client);
+}
+
+}  // namespace
+
+bool runNextAction(HWND dialog) {
+  if (actions.empty()) return false;
+  Action action = std::move(actions.front());
+  actions.pop_front();
+  modalDialogs.push_back(dialog);
+  action(dialog);
+  modalDialogs.pop_back();
+  return true;
+}
+
+void forgetActions() { actions.clear(); }
+
+void queueActions(std::initializer_list<Action> more) { actions.insert(actions.end(), more.begin(), more.end()); }
+
+std::size_t pendingActions() { return actions.size(); }
+
+void pumpMessages() {
+  if (pumping) return;
+  pumping = true;
+  // Inside an action the messages go as the waiting modal loop would take
+  // them: through its dialog's keyboard handling first.
+  HWND dialog = modalDialogs.empty() ? nullptr : modalDialogs.back();
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (dialog != nullptr && IsWindow(dialog) && IsDialogMessageA(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  pumping = false;
+}
+
+void handleInputNow() { pumpMessages(); }
+
+void clickAt(HWND window, int x, int y) {
+  if (win32::findWindow(window) == nullptr) return;
+  press(pointIn(window, x, y));
+  handleInputNow();
+}
+
+void click(HWND control) {
+  RECT client;
+  if (!GetClientRect(control, &client)) return;
+  clickAt(control, client.right / 2, client.bottom / 2);
+}
+
+void clickListLine(HWND list, int line) {
+  win32::Window* window = win32::findWindow(list);
+  if (window == nullptr) return;
+  RECT client;
+  GetClientRect(list, &client);
+  int lines = std::max(1, static_cast<int>(client.bottom) / win32::kListItemHeight);
+  if (line >= 0 && (line < window->topIndex || line >= window->topIndex + lines)) {
+    SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(line), 0);
+  }
+  clickAt(list, 4, (line - window->topIndex) * win32::kListItemHeight + win32::kListItemHeight / 2);
+}
+
+void clickScrollBar(HWND bar, int code) {
+  win32::Window* window = win32::findWindow(bar);
+  if (window == nullptr) return;
+  RECT client;
+  GetClientRect(bar, &client);
+  win32::ScrollBarLayout layout =
+      win32::layOutScrollBar(client.right, client.bottom, window->scrollMin, window->scrollMax, window->scrollPos);
+  int y = 0;
+  switch (code) {
+    case SB_LINEUP: y = layout.arrowHeight / 2; break;
+    case SB_LINEDOWN: y = client.bottom - 1 - layout.arrowHeight / 2; break;
+    case SB_PAGEUP: y = (layout.trackTop + layout.thumbTop) / 2; break;
+    case SB_PAGEDOWN: y = (layout.thumbTop + layout.thumbHeight + layout.trackBottom) / 2; break;
+    default: return;
+  }
+  clickAt(bar, client.right / 2, y);
+}
+
+void dragScrollThumb(HWND bar, int pos) {
+  win32::Window* window = win32::findWindow(bar);
+  if (window == nullptr) return;
+  RECT client;
+  GetClientRect(bar, &client);
+  win32::ScrollBarLayout from =
+      win32::layOutScrollBar(client.right, client.bottom, window->scrollMin, window->scrollMax, window->scrollPos);
+  win32::ScrollBarLayout to =
+      win32::layOutScrollBar(client.right, client.bottom, window->scrollMin, window->scrollMax, pos);
+  int x = client.right / 2;
+  Point start = pointIn(bar, x, from.thumbTop + from.thumbHeight / 2);
+  Point end = pointIn(bar, x, to.thumbTop + to.thumbHeight / 2);
+  win32::mouseDown(start.topLevel, start.client);
+  win32::mouseMove(end.topLevel, end.client);
+  win32::mouseUp(end.topLevel, end.client);
+  handleInputNow();
+}
+
+void focus(HWND control) {
+  SetFocus(control);
+  handleInputNow();
+}
+
+void typeText(HWND control, const std::string& text) {
+  // A user can neither focus nor type into a disabled or hidden control.
+  if (!win32::acceptsInput(control)) return;
+  if (GetFocus() != control) SetFocus(control);
+  HWND top = win32::topLevelOf(control);
+  for (char typed : text) {
+    unsigned char c = static_cast<unsigned char>(typed);
+    // Letters and digits are their own virtual keys; other characters come
+    // from keys the layer has no code for.
+    int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ? c : 0;
+    win32::keyStroke(top, key, typed, c >= 'A' && c <= 'Z');
+  }
+  handleInputNow();
+}
+
+void pressKey(HWND window, int virtualKey, bool shift) {
+  if (win32::findWindow(window) == nullptr) return;
+  win32::keyStroke(win32::topLevelOf(window), virtualKey, shift ? 0 : win32::characterOfKey(virtualKey), shift);
+  handleInputNow();
+}
+
+bool closeWindow(HWND window) {
+  bool hasBox = win32::closeBox(win32::topLevelOf(window));
+  handleInputNow();
+  return hasBox;
+}
+
+}  // namespace headless
