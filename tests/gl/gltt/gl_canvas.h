@@ -34,7 +34,8 @@ class GlCanvas {
   bool savePng(const std::string& path) const;
 
  private:
-  const unsigned char* at(int x, int y) const { return &rgb_[(y * kWidth + x) * 3]; }
+  // Rows are kept top row first, as the picture is stored.
+  const unsigned char* at(int x, int y) const { return &rgb_[((kHeight - 1 - y) * kWidth + x) * 3]; }
   std::vector<unsigned char> rgb_;
 };
 

@@ -4,10 +4,10 @@
 #include <gltt.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "gl_canvas.h"
+#include "screenshots.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ constexpr const char* kSans = "/usr/share/fonts/truetype/liberation/LiberationSa
 TEST(Screenshot, GlyphsAtSeveralSizes) {
   const char* buildDir = std::getenv("VORTALINE_BUILD_DIR");
   ASSERT_NE(buildDir, nullptr);
-  const std::filesystem::path dir = std::filesystem::path(buildDir) / "screenshots";
-  std::filesystem::create_directories(dir);
+  const std::string dir = screenshotsDir();
+  ASSERT_NE(dir, "");
 
   FTFace face;
   ASSERT_EQ(face.open(kSans), 1);
@@ -41,7 +41,7 @@ TEST(Screenshot, GlyphsAtSeveralSizes) {
   glPopMatrix();
   const GlCanvas canvas = GlCanvas::read();
   EXPECT_GT(canvas.litCount(), 0);
-  EXPECT_TRUE(canvas.savePng((dir / "gltt.png").string()));
+  EXPECT_TRUE(canvas.savePng(dir + "/gltt.png"));
 }
 
 }  // namespace

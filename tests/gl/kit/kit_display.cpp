@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "frame_pixels.h"
+
 namespace {
 
 bool realInputPasses = false;
@@ -164,17 +166,7 @@ Pixel screenPixel(int x, int y) {
   return p;
 }
 
-std::vector<uint8_t> backFrame(int width, int height) {
-  std::vector<uint8_t> rows(static_cast<size_t>(width) * height * 3);
-  glReadBuffer(GL_BACK);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  std::vector<uint8_t> bottomUp(rows.size());
-  glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-  for (int y = 0; y < height; ++y)
-    std::copy_n(bottomUp.begin() + static_cast<long>(height - 1 - y) * width * 3, width * 3,
-                rows.begin() + static_cast<long>(y) * width * 3);
-  return rows;
-}
+std::vector<uint8_t> backFrame(int width, int height) { return readFramePixels(width, height); }
 
 void clearFrame(float r, float g, float b) {
   glClearColor(r, g, b, 1.0f);

@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 #include <gltt.h>
 #include <kit.h>
-#include <sys/stat.h>
 #include <temp_dir.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "bmp_file.h"
 #include "kit_display.h"
-#include "png_file.h"
+#include "png_writer.h"
+#include "screenshots.h"
 
 namespace {
 
@@ -111,9 +110,7 @@ TEST_F(KitDisplay, APromptFrameIsSavedAsAPicture) {
   for (int k = 0; k < dots; ++k) drawFilledEllipse(left + 8 * s + 4 * s * k, height / 2 + s, s, s);
 
   std::vector<uint8_t> frame = backFrame(width, height);
-  const char* build = std::getenv("VORTALINE_BUILD_DIR");
-  std::string folder = std::string(build != nullptr ? build : ".") + "/screenshots";
-  ::mkdir(folder.c_str(), 0755);
+  const std::string folder = screenshotsDir();
   EXPECT_TRUE(savePng(folder + "/kit_prompt_frame.png", width, height, frame)) << folder;
 
   // The picture's frame, a dot's centre and the field beside the last dot.

@@ -6,16 +6,16 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "png_writer.h"
 #include "saver/object_set.h"
 #include "saver/random.h"
 #include "saver/settings.h"
 #include "saver/star_field.h"
 #include "scene_window.h"
+#include "screenshots.h"
 
 namespace {
 
@@ -92,13 +92,6 @@ PixelCounts countPixels(const std::vector<unsigned char>& rgb) {
   return counts;
 }
 
-std::string screenshotPath() {
-  const char* buildDir = std::getenv("VORTALINE_BUILD_DIR");
-  const std::filesystem::path dir = std::filesystem::path(buildDir ? buildDir : ".") / "screenshots";
-  std::filesystem::create_directories(dir);
-  return (dir / "scene.png").string();
-}
-
 TEST(DefaultScene, ShowsStreaksTheGreyEmitterAndLitCubes) {
   saverSettings.setDefaults();
   seedRandom(20261221u);
@@ -111,23 +104,23 @@ TEST(DefaultScene, ShowsStreaksTheGreyEmitterAndLitCubes) {
   int tick = 0;
   for (; tick < 300; ++tick) {
     renderFrame(stars);
-    scene_gl_test::presentSceneWindow();
+    scene_gl_test::sceneWindow().present();
     advanceScene(stars);
   }
   while (objectSet.endLive - objectSet.firstLive < 30 && tick < 1000) {
     renderFrame(stars);
-    scene_gl_test::presentSceneWindow();
+    scene_gl_test::sceneWindow().present();
     advanceScene(stars);
     ++tick;
   }
   ASSERT_GE(objectSet.endLive - objectSet.firstLive, 30) << "no wave in flight after " << tick << " ticks";
 
   renderFrame(stars);
-  const std::vector<unsigned char> frame = scene_gl_test::readBackBuffer();
-  scene_gl_test::presentSceneWindow();
+  const std::vector<unsigned char> frame = scene_gl_test::sceneWindow().read();
+  scene_gl_test::sceneWindow().present();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-  const std::string path = screenshotPath();
-  EXPECT_EQ(scene_gl_test::savePng(frame, path), "");
+  const std::string path = screenshotsDir() + "/scene.png";
+  EXPECT_TRUE(savePng(path, kWidth, kHeight, frame)) << path;
 
   const PixelCounts counts = countPixels(frame);
   EXPECT_GT(counts.grey, 100) << "streaks and emitter";

@@ -1,0 +1,29 @@
+#include "png_writer.h"
+
+#include <png.h>
+
+#include <cstddef>
+#include <cstdio>
+
+bool savePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgbTopRowFirst) {
+  if (width <= 0 || height <= 0) return false;
+  const size_t rowBytes = static_cast<size_t>(width) * 3;
+  if (rgbTopRowFirst.size() < rowBytes * static_cast<size_t>(height)) return false;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+  bool ok = false;
+  // libpng reports a failed write by jumping back here.
+  if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, rgbTopRowFirst.data() + static_cast<size_t>(y) * rowBytes);
+    png_write_end(png, nullptr);
+    ok = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(file) == 0 && ok;
+}
