@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "fake_display.h"
+#include "gl_window.h"
 #include "kit_display.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(DetectionOnTheDisplay, FindsTheDisplaysModesAndLeavesNoVideoRunning) {
   int32_t driver = -1, mode = -1;
   EXPECT_GT(probeDisplayDrivers(&driver, &mode), 0) << describeResult(takeResultCode()) << " " << SDL_GetError();
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_EQ(startSdlVideo(), 0) << SDL_GetError();
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
   int32_t w = 0, h = 0;

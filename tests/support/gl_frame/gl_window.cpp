@@ -1,8 +1,18 @@
 #include "gl_window.h"
 
+int startSdlVideo() {
+  constexpr int kAttempts = 5;
+  int result = -1;
+  for (int attempt = 0; attempt < kAttempts && result != 0; ++attempt) {
+    result = SDL_Init(SDL_INIT_VIDEO);
+    if (result != 0) SDL_Delay(10);
+  }
+  return result;
+}
+
 std::string GlWindow::open(const char* title, int width, int height) {
   close();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("SDL_Init: ") + SDL_GetError();
+  if (startSdlVideo() != 0) return std::string("SDL_Init: ") + SDL_GetError();
   sdlStarted_ = true;
   // The fixed-function calls the saver makes need the compatibility profile.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);

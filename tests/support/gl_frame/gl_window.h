@@ -11,6 +11,10 @@
 
 #include "frame_pixels.h"
 
+// SDL_Init(SDL_INIT_VIDEO), tried a few times: an X server may turn away a
+// connection made right after another one closed. 0 on success, as SDL_Init.
+int startSdlVideo();
+
 class GlWindow {
  public:
   GlWindow() = default;

@@ -7,6 +7,7 @@
 #include "../../src/backend.h"
 #include "../../src/window_model.h"
 #include "../../src/window_surface.h"
+#include "fltk_display.h"
 #include "fltk_window.h"
 
 namespace fltkview {
@@ -23,7 +24,7 @@ ModelView* viewOf(HWND window) {
 }
 
 void screenSize(int* width, int* height) {
-  fl_open_display();
+  win32::ensureFltkDisplay();
   *width = Fl::w();
   *height = Fl::h();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../src/window_model.h"
+#include "fltk_display.h"
 #include "fltk_icons.h"
 #include "fltk_look.h"
 
@@ -207,7 +208,7 @@ void closeAsEscape(Fl_Widget*, void* answer) { *static_cast<bool*>(answer) = tru
 }  // namespace
 
 int showMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
-  fl_open_display();
+  win32::ensureFltkDisplay();
   MessageBoxWindow box(text, caption, style);
   // Centred on the owner, or on the screen without one.
   int cx = Fl::w() / 2;
