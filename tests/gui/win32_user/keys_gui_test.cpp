@@ -106,7 +106,7 @@ TEST_P(GuiMessageBoxKeys, AnswerAYesNoBox) {
 INSTANTIATE_TEST_SUITE_P(Keys, GuiMessageBoxKeys,
                          testing::Values(BoxKeyCase{"NIsNo", "n", IDNO}, BoxKeyCase{"YIsYes", "y", IDYES},
                                          BoxKeyCase{"EnterIsTheDefaultYes", "Return", IDYES},
-                                         BoxKeyCase{"EscapeIsNo", "Escape", IDNO},
+                                         BoxKeyCase{"EscapeIsNoAnswer", "Escape y", IDYES},
                                          BoxKeyCase{"TabThenEnterIsNo", "Tab Return", IDNO}));
 
 }  // namespace

@@ -37,11 +37,12 @@ std::vector<Button> buttonsOf(UINT style) {
   }
 }
 
-// Esc gives Cancel where the box has it, No in a yes/no box, and OK alone.
+// Esc and the close box give Cancel where the box has it and OK alone; a
+// box without either must be answered with one of its buttons (0: no answer).
 int escapeAnswer(UINT style) {
   switch (style & MB_TYPEMASK) {
-    case MB_YESNO: return IDNO;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
+    case MB_YESNO:
+    case MB_ABORTRETRYIGNORE: return 0;
     case MB_OK: return IDOK;
     default: return IDCANCEL;
   }
@@ -60,6 +61,9 @@ class MessageBoxWindow : public Fl_Double_Window {
   }
 
   int answer() const { return answer_; }
+
+  // The close box counts as Esc.
+  void closeBoxPressed() { key(FL_Escape); }
 
  protected:
   void draw() override {
@@ -203,7 +207,7 @@ class MessageBoxWindow : public Fl_Double_Window {
   int buttonsX_ = 0, buttonsY_ = 0;
 };
 
-void closeAsEscape(Fl_Widget*, void* answer) { *static_cast<bool*>(answer) = true; }
+void closeAsEscape(Fl_Widget* box, void*) { static_cast<MessageBoxWindow*>(box)->closeBoxPressed(); }
 
 }  // namespace
 
@@ -219,12 +223,11 @@ int showMessageBox(HWND owner, const char* text, const char* caption, UINT style
     cy = (ownerWindow->rect.top + ownerWindow->rect.bottom) / 2;
   }
   box.position(std::max(0, cx - box.w() / 2), std::max(0, cy - box.h() / 2));
-  bool closed = false;
-  box.callback(closeAsEscape, &closed);
+  box.callback(closeAsEscape);
   box.set_non_modal();
   box.show();
   box.take_focus();
-  while (box.answer() == 0 && !closed) {
+  while (box.answer() == 0) {
     Fl::wait(0.05);
     // Window procedures keep running under the box, as with Win32's own loop.
     MSG message;
@@ -239,7 +242,7 @@ int showMessageBox(HWND owner, const char* text, const char* caption, UINT style
   }
   box.hide();
   Fl::flush();
-  return closed ? escapeAnswer(style) : box.answer();
+  return box.answer();
 }
 
 }  // namespace fltkview
