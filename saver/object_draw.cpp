@@ -1,3 +1,5 @@
+#include <windows.h>  // Windows' GL header needs it first
+
 #include <GL/gl.h>
 #include <GL/glut.h>
 
