@@ -17,7 +17,7 @@ void screenSize(int* width, int* height) {
 }
 
 void ignoreWindow(HWND) {}
-void pollInput() {}
+void pollInput() { runIdleHook(); }
 
 bool waitForInput(HWND modal, INT_PTR* answer) {
   if (runNextAction(modal)) return true;

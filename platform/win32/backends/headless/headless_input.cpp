@@ -12,6 +12,17 @@ namespace {
 std::deque<Action> actions;
 std::vector<HWND> modalDialogs;  // whose loops run the actions now running
 bool pumping = false;
+IdleHook idleHook;
+int idlePasses = 0;
+bool inIdleHook = false;
+
+bool modalDialogRunning() {
+  for (HWND handle : win32::allWindows()) {
+    const win32::Window* window = win32::findWindow(handle);
+    if (window->modal && !window->dialogEnded) return true;
+  }
+  return false;
+}
 
 struct Point {
   HWND topLevel;
@@ -42,7 +53,30 @@ bool runNextAction(HWND dialog) {
   return true;
 }
 
-void forgetActions() { actions.clear(); }
+void forgetActions() {
+  actions.clear();
+  idleHook = nullptr;
+  idlePasses = 0;
+}
+
+void onIdle(IdleHook hook) {
+  idleHook = std::move(hook);
+  idlePasses = 0;
+}
+
+void runIdleHook() {
+  if (!idleHook || inIdleHook || pumping || !modalDialogs.empty() || modalDialogRunning()) return;
+  inIdleHook = true;
+  MSG queued;
+  bool empty = !PeekMessageA(&queued, nullptr, 0, 0, PM_NOREMOVE);
+  if (empty) {
+    // A copy, so a hook that replaces itself does not pull the running
+    // function from under its own feet.
+    IdleHook hook = idleHook;
+    hook(++idlePasses);
+  }
+  inIdleHook = false;
+}
 
 void queueActions(std::initializer_list<Action> more) { actions.insert(actions.end(), more.begin(), more.end()); }
 
@@ -67,7 +101,10 @@ void pumpMessages() {
   pumping = false;
 }
 
-void handleInputNow() { pumpMessages(); }
+void handleInputNow() {
+  // In an idle hook the polling loop that called it takes the input itself.
+  if (!inIdleHook) pumpMessages();
+}
 
 void clickAt(HWND window, int x, int y) {
   if (win32::findWindow(window) == nullptr) return;

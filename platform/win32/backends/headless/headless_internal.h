@@ -16,6 +16,8 @@ void forgetMessageBoxes();
 // Runs the next queued action for a modal loop; false when none is left.
 bool runNextAction(HWND dialog);
 void forgetActions();
+// From PeekMessageA: the idle hook's turn when nothing is queued.
+void runIdleHook();
 // After input was posted: handles it now unless a modal loop will.
 void handleInputNow();
 

@@ -31,9 +31,24 @@
 //                                     with the handler's answer as its result.
 //   headless::pendingActions()        how many queued actions are still unrun
 //
+// Polling loops (a program's own loop that never waits: PeekMessageA, then
+// work of its own while nothing is queued)
+//   headless::onIdle(hook)            calls hook(n) each time such a loop's
+//                                     PeekMessageA finds nothing queued, n
+//                                     counting from 1 since the hook was set;
+//                                     not while a modal dialog runs, nor from
+//                                     inside the hook or the test's own input.
+//                                     Input given in the hook stays queued and
+//                                     reaches the program through that loop's
+//                                     next PeekMessageA calls, one message each.
+//                                     Such a loop has no wait to report, so the
+//                                     hook bounds it: it gives up after as many
+//                                     passes as the test allows. reset() and
+//                                     onIdle(nullptr) remove it.
+//
 // The user's input (as a user would give it: disabled windows take none).
-// Each posts the input and handles every queued message at once: called
-// from a queued action, as the waiting modal loop does (IsDialogMessageA of
+// Each posts the input and handles every queued message at once (except in
+// an idle hook, see above): called from a queued action, as the waiting modal loop does (IsDialogMessageA of
 // its dialog first); called from the test itself, as a plain loop would
 // (TranslateMessage, DispatchMessageA, no IsDialogMessageA: a modeless
 // dialog gets no dialog keys that way).
@@ -105,6 +120,9 @@ void onUnscripted(UnscriptedHandler handler);
 using Action = std::function<void(HWND dialog)>;
 void queueActions(std::initializer_list<Action> actions);
 std::size_t pendingActions();
+
+using IdleHook = std::function<void(int idlePass)>;
+void onIdle(IdleHook hook);
 
 void click(HWND control);
 void clickAt(HWND window, int x, int y);
