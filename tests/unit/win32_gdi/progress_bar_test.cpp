@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <win32/headless.h>
+
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -120,6 +124,147 @@ TEST_F(ProgressBarTest, FullBarEndsAgainstTheFrame) {
   EXPECT_EQ(GetPixel(memory_, kW - 2, kH / 2), kOutline);
   EXPECT_EQ(GetPixel(memory_, kW - 1, kH / 2), kBlack);
   EXPECT_EQ(countColumns(memory_, 2, kW - 3, 2, kH - 3).black, 0);
+}
+
+INT_PTR CALLBACK quietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// The installer's own progress dialog, its box sized by the hidden control
+// 202, painted with the whole sequence: GetDC of the dialog, a compatible DC
+// and bitmap, the objects the memory DC held put back, everything released.
+class ProgressDialogPaint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dialog_ = CreateDialogParamA(nullptr, "DLG", nullptr, quietProc, 0);
+    ASSERT_NE(dialog_, nullptr);
+    RECT box;
+    ASSERT_TRUE(GetClientRect(GetDlgItem(dialog_, 202), &box));
+    w_ = box.right;
+    h_ = box.bottom;
+  }
+  void TearDown() override { DestroyWindow(dialog_); }
+
+  int paint(int copied, int total) {
+    const double q = static_cast<double>(copied) / static_cast<double>(total);
+    const int n = static_cast<int>(q * 100.0);
+    const std::string text = std::to_string(n) + "% complete";
+    HDC dc = GetDC(dialog_);
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, w_ + 1, h_ + 1);
+    HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+    HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(WHITE_BRUSH));
+    Rectangle(mem, 0, 0, w_, h_);
+    SetTextAlign(mem, TA_CENTER | TA_TOP);
+    TextOutA(mem, w_ / 2, h_ / 2 - 8, text.c_str(), static_cast<int>(text.size()));
+    SetROP2(mem, R2_MERGEPENNOT);
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    HPEN pen = CreatePen(PS_SOLID, 1, kOutline);
+    SelectObject(mem, blue);
+    HGDIOBJ oldPen = SelectObject(mem, pen);
+    const int barRight = static_cast<int>((w_ - 1) * q);
+    Rectangle(mem, 1, 1, barRight, h_ - 1);
+    EXPECT_TRUE(BitBlt(dc, 8, 82, w_, h_, mem, 0, 0, SRCCOPY));
+    EXPECT_EQ(SelectObject(mem, oldPen), pen);
+    EXPECT_EQ(SelectObject(mem, oldBrush), blue);
+    EXPECT_EQ(SelectObject(mem, oldBitmap), bitmap);
+    EXPECT_TRUE(DeleteObject(blue));
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_TRUE(DeleteObject(bitmap));
+    EXPECT_TRUE(DeleteDC(mem));
+    EXPECT_EQ(ReleaseDC(dialog_, dc), 1);
+    return barRight;
+  }
+
+  COLORREF at(const headless::WindowPixels& shot, int x, int y) const {
+    return shot.pixels[static_cast<std::size_t>((82 + y) * shot.width + 8 + x)];
+  }
+  bool drawn(const headless::WindowPixels& shot, int x, int y) const {
+    return shot.drawn[static_cast<std::size_t>((82 + y) * shot.width + 8 + x)] != 0;
+  }
+
+  HWND dialog_ = nullptr;
+  int w_ = 0;
+  int h_ = 0;
+};
+
+TEST_F(ProgressDialogPaint, FortyTwoPercentShowsCentredTextHalfWhiteOnBlue) {
+  // 258 x 18 dialog units in the dialog's 8-point font.
+  EXPECT_EQ(w_, 387);
+  EXPECT_EQ(h_, 29);
+  const int barRight = paint(42, 100);
+  EXPECT_EQ(barRight, 162);
+  const headless::WindowPixels shot = headless::windowPixels(dialog_);
+  ASSERT_GE(shot.width, 8 + w_ + 1);
+  ASSERT_GE(shot.height, 82 + h_ + 1);
+
+  // The black frame all round; the bar starts inside it.
+  for (int x = 0; x < w_; ++x) {
+    ASSERT_EQ(at(shot, x, 0), kBlack) << x;
+    ASSERT_EQ(at(shot, x, h_ - 1), kBlack) << x;
+  }
+  for (int y = 0; y < h_; ++y) {
+    ASSERT_EQ(at(shot, 0, y), kBlack) << y;
+    ASSERT_EQ(at(shot, w_ - 1, y), kBlack) << y;
+  }
+  // The bar's outline over white.
+  for (int x = 1; x < barRight; ++x) {
+    ASSERT_EQ(at(shot, x, 1), kOutline) << x;
+    ASSERT_EQ(at(shot, x, h_ - 2), kOutline) << x;
+  }
+  for (int y = 1; y < h_ - 1; ++y) ASSERT_EQ(at(shot, 1, y), kOutline) << y;
+
+  // Letters: white inside the bar, black beyond it, nothing else anywhere.
+  int inkLeft = w_, inkRight = -1, inkTop = h_, inkBottom = -1;
+  int whiteLetters = 0, blackLetters = 0;
+  for (int y = 2; y < h_ - 2; ++y) {
+    for (int x = 2; x < w_ - 1; ++x) {
+      const COLORREF pixel = at(shot, x, y);
+      const bool inBar = x < barRight - 1;
+      bool ink = false;
+      if (inBar) {
+        ASSERT_TRUE(pixel == kBlue || pixel == kWhite) << x << "," << y << " " << std::hex << pixel;
+        ink = pixel == kWhite;
+        whiteLetters += ink;
+      } else if (x >= barRight) {
+        ASSERT_TRUE(pixel == kWhite || pixel == kBlack) << x << "," << y << " " << std::hex << pixel;
+        ink = pixel == kBlack;
+        blackLetters += ink;
+      }
+      if (ink) {
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+        inkTop = std::min(inkTop, y);
+        inkBottom = std::max(inkBottom, y);
+      }
+    }
+  }
+  EXPECT_GT(whiteLetters, 10) << "the covered part of the text reads white on blue";
+  EXPECT_GT(blackLetters, 10);
+  EXPECT_LT(inkLeft, barRight - 1);
+  // Centred on the box, below the line h / 2 - 8 where its cell starts.
+  EXPECT_NEAR((inkLeft + inkRight) / 2.0, w_ / 2.0, 3.0) << inkLeft << ".." << inkRight;
+  EXPECT_GE(inkTop, h_ / 2 - 8);
+  EXPECT_LE(inkBottom, h_ / 2 + 8);
+
+  // One blit of w x h at (8, 82): the bitmap's extra row and column stay out.
+  EXPECT_TRUE(drawn(shot, w_ - 1, h_ - 1));
+  EXPECT_FALSE(drawn(shot, w_, 0));
+  EXPECT_FALSE(drawn(shot, 0, h_));
+  EXPECT_FALSE(drawn(shot, -1, 0));
+  EXPECT_FALSE(drawn(shot, 0, -1));
+}
+
+TEST_F(ProgressDialogPaint, NothingCopiedLeavesTheTextBlackOnWhite) {
+  EXPECT_EQ(paint(0, 100), 0);
+  const headless::WindowPixels shot = headless::windowPixels(dialog_);
+  int black = 0;
+  for (int y = 1; y < h_ - 1; ++y) {
+    for (int x = 1; x < w_ - 1; ++x) {
+      const COLORREF pixel = at(shot, x, y);
+      ASSERT_TRUE(pixel == kWhite || pixel == kBlack) << x << "," << y << " " << std::hex << pixel;
+      black += pixel == kBlack;
+    }
+  }
+  EXPECT_GT(black, 20) << "\"0% complete\"";
 }
 
 }  // namespace
