@@ -3,8 +3,10 @@
 // the saver's own settings record and no casts. The saver-mode sequence needs
 // a display, so it is compiled here and run by the GL tests; the dialog's
 // mode list runs headless on a fake display.
+#include <saver/label_font.h>
 #include <saver/settings.h>
 
+#include <gltt.h>
 #include <gtest/gtest.h>
 #include <kit.h>
 
@@ -25,7 +27,11 @@ FrameworkContext* frameworkContext = nullptr;
 LoadedBitmap* promptPicture = nullptr;
 bool saverPasswordEnabled = false;
 
-void onLogicPass() {}
+int saverState = -1;
+
+void onLogicPass() {
+  if (saverState == 0) requestLoopExit();
+}
 void drawFrame() {}
 void onKey(InputEvent* event) {
   std::uint8_t code = static_cast<std::uint8_t>(event->message & 0xFF);
@@ -91,9 +97,14 @@ void saverModeStartUp(SaverSettings& settings) {
   // The scene's set-up.
   if (setupGLContext(kGLRgb | kGLDoubleBuffer | kGLDepth) == 0) exitWithError(describeResult(takeResultCode()));
   if (settings.passwordEnabled == 1) {
-    promptPicture = readBitmapFile("Keldsavers\\pass.pag", 1);
+    const char* name = settings.xResolution > 640 && settings.yResolution > 480 ? "Keldsavers\\pass2x.pag"
+                                                                               : "Keldsavers\\pass.pag";
+    promptPicture = readBitmapFile(name, 1);
     if (promptPicture == nullptr) exitWithError(describeResult(takeResultCode()));
   }
+  if (labelFace.open("Arial.ttf") == 0) exitWithError("Cant open arial.ttf");
+  labelFont = new GLTTFont(&labelFace);
+  if (labelFont->create(20) == 0) exitWithError("Cant make font");
   hideMouseCursor();
   runFrameworkLoop();
   if (settings.passwordEnabled == 1) freeBitmap(promptPicture);
