@@ -25,13 +25,15 @@ constexpr DisplayModeId kDisplayModeCount = 86;
 constexpr DisplayModeId kNoDisplayMode = -1;
 constexpr uint8_t kModeListEnd = 255;
 
-// The detected modes in table order, ended by kModeListEnd. The kit owns it;
-// callers may rewrite it in place until the next detection.
-struct DetectedModeList {
-  uint8_t modes[kDisplayModeCount + 1];
-  uint8_t& operator[](int index) { return modes[index]; }
-  const uint8_t& operator[](int index) const { return modes[index]; }
-};
+// One entry of the detected modes: a DisplayModeId as an unsigned byte. A
+// DetectedModeList* is the first entry of the kit's list, which holds the
+// detected modes in table order ended by kModeListEnd; callers may rewrite it
+// in place until the next detection. The saver's settings header declares the
+// same type under the same guard, so either may come first.
+#ifndef VORTALINE_DETECTED_MODE_LIST
+#define VORTALINE_DETECTED_MODE_LIST
+typedef unsigned char DetectedModeList;
+#endif
 
 // Width, height and bits per pixel of the mode to the out-values that are not
 // null; 1. Outside the table: 0 and the out-values keep what they held.

@@ -46,9 +46,9 @@ void detect(const bool enabled[kDriverCount], uint8_t depthFilter, int32_t onlyD
     if (driver < 0) continue;
     out->driver[id] = static_cast<int8_t>(driver);
     out->pages[id] = static_cast<uint8_t>(driverPages(driver, id));
-    out->list.modes[out->count++] = static_cast<uint8_t>(id);
+    out->list[out->count++] = static_cast<uint8_t>(id);
   }
-  out->list.modes[out->count] = kModeListEnd;
+  out->list[out->count] = kModeListEnd;
 }
 
 DisplayOffer probeDisplay() {
@@ -82,7 +82,7 @@ int probeDisplayDrivers(int32_t* driver, int32_t* mode) {
   kit::detect(kit::detectionDrivers(), allDepths, onlyDriver, onlyMode, kit::lastOffer, &kit::detected);
   DisplayModeId best = -1;
   for (int i = 0; i < kit::detected.count; ++i) {
-    DisplayModeId id = kit::detected.list.modes[i];
+    DisplayModeId id = kit::detected.list[i];
     if (best < 0 || kit::larger(id, best)) best = id;
   }
   if (driver != nullptr) *driver = best < 0 ? -1 : kit::detected.driver[best];
@@ -90,7 +90,7 @@ int probeDisplayDrivers(int32_t* driver, int32_t* mode) {
   return kit::detected.count;
 }
 
-DetectedModeList* queryDetectedModes() { return &kit::detected.list; }
+DetectedModeList* queryDetectedModes() { return kit::detected.list; }
 
 int queryModePages(DisplayModeId mode) {
   if (kit::modeEntry(mode) == nullptr) return kit::fail(kResultInvalidMode);

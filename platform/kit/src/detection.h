@@ -8,7 +8,7 @@
 namespace kit {
 
 struct Detection {
-  DetectedModeList list;                 // the detected ids in table order, then kModeListEnd
+  DetectedModeList list[kDisplayModeCount + 1];  // the detected ids in table order, then kModeListEnd
   int32_t count;
   int8_t driver[kDisplayModeCount];      // serving driver per id; -1 when not detected
   uint8_t pages[kDisplayModeCount];      // 0 when not detected

@@ -22,7 +22,7 @@ void offerModes(const DriverSelection& selection, const DisplayOffer& display) {
   detect(enabled, selection.modeFilter, -1, -1, display, &found);
   f.offeredCount = 0;
   for (int i = 0; i < found.count; ++i) {
-    DisplayModeId id = found.list.modes[i];
+    DisplayModeId id = found.list[i];
     FrameworkMode& m = f.offered[f.offeredCount++];
     m = FrameworkMode{};
     m.modeNumber = id;

@@ -53,4 +53,45 @@ TEST(FatalError, TheKitsOwnTextForItsLastResult) {
       testing::ExitedWithCode(255), "text=\\[The file was not found or could not be read.\\]");
 }
 
+// Without a password the saver ends the process from its suspend handler the
+// moment the focus goes, from within the loop's window handling: the mode is
+// gone by the time the run-time destroys the static objects, and no draw call
+// came before the handler heard of it.
+void drawnTooSoon() { std::exit(6); }
+
+void guardAgainstHanging() {
+  static int passes = 0;
+  if (++passes > 100) std::exit(4);
+}
+
+SuspendAnswer endOnFocusLoss(DrawContext*, SuspendReason reason) {
+  if (reason == Deactivating) {
+    stopIntervalTimer();
+    requestLoopExit();
+    std::exit(0);
+  }
+  return StayActive;
+}
+
+void loseFocusInFullScreen() {
+  static ReportAtExit report;
+  FrameworkContext* context = initFramework("Vortaline");
+  SDL_DisplayMode desktop;
+  SDL_GetDesktopDisplayMode(0, &desktop);
+  FrameworkMode mode;
+  lookupFrameworkMode(&mode, desktop.w, desktop.h, 32);
+  if (context == nullptr || enterDisplayMode(&mode, 0, 3, 0) != 1 || setupGLContext(kGLDoubleBuffer | kGLDepth) != 1)
+    std::exit(3);
+  attachLogicHandler(guardAgainstHanging);
+  attachDrawHandler(drawnTooSoon);
+  attachSuspendHandler(endOnFocusLoss);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  runFrameworkLoop();
+  std::exit(5);
+}
+
+TEST(FocusLoss, AHandlerThatEndsTheProcessLeavesTheDisplayRestored) {
+  EXPECT_EXIT(loseFocusInFullScreen(), testing::ExitedWithCode(0), "window left=0");
+}
+
 }  // namespace

@@ -173,21 +173,21 @@ TEST_F(DetectionOnDesktop, TheDialogsRoundTripNamesEachSixteenBitModeWithPagesAn
   enable(kAll);
   std::vector<std::string> lines;
   int k = 0;
-  for (int i = 0; (*list)[i] != kModeListEnd; ++i) {
+  for (int i = 0; list[i] != kModeListEnd; ++i) {
     int32_t w = 0, h = 0, bits = 0;
-    queryModeResolution((*list)[i], &w, &h, &bits);
+    queryModeResolution(list[i], &w, &h, &bits);
     if (bits != 16) continue;
-    uint8_t m = (*list)[i];
-    (*list)[k++] = m;
+    uint8_t m = list[i];
+    list[k++] = m;
     lines.push_back(std::string(queryModeName(m)) + "  " + std::to_string(queryModePages(m)) + " Pages  " +
                     queryModeDriver(m));
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"320 x 200 VGA 64K color  2 Pages  VBE16.DRV",
                                              "640 x 480 SVGA 64K color  2 Pages  ACCEL16.DRV",
                                              "1280 x 1024 SVGA 64K color  2 Pages  ACCEL16.DRV"}));
-  EXPECT_EQ((*list)[0], 2);
-  EXPECT_EQ((*list)[1], 49);
-  EXPECT_EQ((*list)[2], 69);
+  EXPECT_EQ(list[0], 2);
+  EXPECT_EQ(list[1], 49);
+  EXPECT_EQ(list[2], 69);
 }
 
 TEST(DetectionWithoutDisplay, GivesMinusOneAndAnEmptyList) {

@@ -45,7 +45,7 @@ class FakeDisplay {
 // The detected list as a vector, without its end mark.
 inline std::vector<int> detectedModes() {
   std::vector<int> ids;
-  const DetectedModeList& list = *queryDetectedModes();
+  const DetectedModeList* list = queryDetectedModes();
   for (int i = 0; list[i] != kModeListEnd; ++i) ids.push_back(list[i]);
   return ids;
 }
