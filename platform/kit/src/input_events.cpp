@@ -71,10 +71,16 @@ uint8_t keyCharacter(const SDL_KeyboardEvent& key, const SDL_TextInputEvent* tex
   auto c = static_cast<uint8_t>(code);
   bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
   bool caps = (key.keysym.mod & KMOD_CAPS) != 0;
-  // Ctrl with a letter gives its control code, 1 for A to 26 for Z.
-  if ((key.keysym.mod & KMOD_CTRL) != 0 && c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 1);
-  if (c >= 'a' && c <= 'z') return (shift != caps) ? static_cast<uint8_t>(c - 'a' + 'A') : c;
-  return shift ? shifted(c) : c;
+  uint8_t typed = shift ? shifted(c) : c;
+  if (c >= 'a' && c <= 'z') typed = (shift != caps) ? static_cast<uint8_t>(c - 'a' + 'A') : c;
+  // Ctrl turns the characters from '@' to '_' (letters in either case) into
+  // their control codes, as Windows' keyboard translation does: Ctrl+A 1,
+  // Ctrl+[ 27, Ctrl+_ 31.
+  if ((key.keysym.mod & KMOD_CTRL) != 0) {
+    const uint8_t upper = (typed >= 'a' && typed <= 'z') ? static_cast<uint8_t>(typed - 'a' + 'A') : typed;
+    if (upper >= '@' && upper <= '_') return static_cast<uint8_t>(upper & 0x1F);
+  }
+  return typed;
 }
 
 bool translateInput(const SDL_Event& event, const SDL_Event* next, SDL_Keymod keyModifiers, const EventScale& scale,
