@@ -67,10 +67,9 @@ static_assert(offsetof(InputEvent, message) < offsetof(InputEvent, modifiers));
 // The context's first field is where 2D drawing goes.
 static_assert(offsetof(FrameworkContext, drawContext) == 0);
 
-// Saver start-up from the timer to the teardown.
-void saverModeStartUp(SaverSettings& settings) {
-  initIntervalTimer();
-  startIntervalTimer();
+// The first eight flags from the settings, in the kit's order, each widened
+// with its sign.
+void fillDriverFlags(const SaverSettings& settings) {
   driverSelection.winDirect = settings.driverWinDirect;
   driverSelection.directDraw = settings.driverDirectDraw;
   driverSelection.vga = settings.driverVga;
@@ -79,6 +78,13 @@ void saverModeStartUp(SaverSettings& settings) {
   driverSelection.linear = settings.driverLinear;
   driverSelection.vbeAf = settings.driverVbeAf;
   driverSelection.fullscreenDib = settings.driverFullscreenDib;
+}
+
+// Saver start-up from the timer to the teardown.
+void saverModeStartUp(SaverSettings& settings) {
+  initIntervalTimer();
+  startIntervalTimer();
+  fillDriverFlags(settings);
   applyDriverSelection(driverSelection);
   useFullSystemPalette(1);
   frameworkContext = initFramework("Vortaline");
@@ -221,14 +227,7 @@ TEST(SaverDriverSelection, StartsWithEveryFlagOnAndTakesTheSettingsInTheKitsOrde
   EXPECT_EQ(before.hardwareOpenGL, 1);
   EXPECT_EQ(before.openGLType, kOpenGLAutomatic);
   EXPECT_EQ(before.modeFilter, kFilter8Bit | kFilter15And16Bit | kFilter24Bit | kFilter32Bit);
-  driverSelection.winDirect = settings.driverWinDirect;
-  driverSelection.directDraw = settings.driverDirectDraw;
-  driverSelection.vga = settings.driverVga;
-  driverSelection.modeX = settings.driverModeX;
-  driverSelection.vbe = settings.driverVbe;
-  driverSelection.linear = settings.driverLinear;
-  driverSelection.vbeAf = settings.driverVbeAf;
-  driverSelection.fullscreenDib = settings.driverFullscreenDib;
+  fillDriverFlags(settings);
   const DriverSelection& d = driverSelection;
   EXPECT_EQ((std::vector<int32_t>{d.winDirect, d.directDraw, d.vga, d.modeX, d.vbe, d.linear, d.vbeAf,
                                   d.fullscreenDib, d.hardwareOpenGL}),
