@@ -20,7 +20,9 @@ struct ReportAtExit {
   }
 };
 
-void failInFullScreen(const char* text) {
+// In the child: the desktop's mode full screen with GL, as the saver sets
+// it up, reporting at exit; exit code 3 when that cannot be had.
+void enterFullScreenOrExit() {
   static ReportAtExit report;
   FrameworkContext* context = initFramework("Vortaline");
   SDL_DisplayMode desktop;
@@ -29,6 +31,10 @@ void failInFullScreen(const char* text) {
   lookupFrameworkMode(&mode, desktop.w, desktop.h, 32);
   if (context == nullptr || enterDisplayMode(&mode, 0, 3, 0) != 1 || setupGLContext(kGLDoubleBuffer | kGLDepth) != 1)
     std::exit(3);
+}
+
+void failInFullScreen(const char* text) {
+  enterFullScreenOrExit();
   exitWithError(text);
 }
 
@@ -74,14 +80,7 @@ SuspendAnswer endOnFocusLoss(DrawContext*, SuspendReason reason) {
 }
 
 void loseFocusInFullScreen() {
-  static ReportAtExit report;
-  FrameworkContext* context = initFramework("Vortaline");
-  SDL_DisplayMode desktop;
-  SDL_GetDesktopDisplayMode(0, &desktop);
-  FrameworkMode mode;
-  lookupFrameworkMode(&mode, desktop.w, desktop.h, 32);
-  if (context == nullptr || enterDisplayMode(&mode, 0, 3, 0) != 1 || setupGLContext(kGLDoubleBuffer | kGLDepth) != 1)
-    std::exit(3);
+  enterFullScreenOrExit();
   attachLogicHandler(guardAgainstHanging);
   attachDrawHandler(drawnTooSoon);
   attachSuspendHandler(endOnFocusLoss);
