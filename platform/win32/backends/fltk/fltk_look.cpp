@@ -44,30 +44,31 @@ void fillRect(int x, int y, int w, int h, COLORREF color) {
   fl_rectf(x, y, w, h);
 }
 
-void raisedEdge(int x, int y, int w, int h) {
+namespace {
+
+// A two-pixel 3-D edge: each ring lit on its top and left, shaded on its
+// bottom and right. Raised and sunken edges differ only in the colours.
+void bevel(int x, int y, int w, int h, int outerLit, int outerShade, int innerLit, int innerShade) {
   int r = x + w - 1;
   int b = y + h - 1;
-  line(x, y, r - 1, y, COLOR_BTNHIGHLIGHT);
-  line(x, y, x, b - 1, COLOR_BTNHIGHLIGHT);
-  line(x, b, r, b, COLOR_3DDKSHADOW);
-  line(r, y, r, b, COLOR_3DDKSHADOW);
-  line(x + 1, y + 1, r - 2, y + 1, COLOR_3DLIGHT);
-  line(x + 1, y + 1, x + 1, b - 2, COLOR_3DLIGHT);
-  line(x + 1, b - 1, r - 1, b - 1, COLOR_BTNSHADOW);
-  line(r - 1, y + 1, r - 1, b - 1, COLOR_BTNSHADOW);
+  line(x, y, r - 1, y, outerLit);
+  line(x, y, x, b - 1, outerLit);
+  line(x, b, r, b, outerShade);
+  line(r, y, r, b, outerShade);
+  line(x + 1, y + 1, r - 2, y + 1, innerLit);
+  line(x + 1, y + 1, x + 1, b - 2, innerLit);
+  line(x + 1, b - 1, r - 1, b - 1, innerShade);
+  line(r - 1, y + 1, r - 1, b - 1, innerShade);
+}
+
+}  // namespace
+
+void raisedEdge(int x, int y, int w, int h) {
+  bevel(x, y, w, h, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT, COLOR_BTNSHADOW);
 }
 
 void sunkenEdge(int x, int y, int w, int h) {
-  int r = x + w - 1;
-  int b = y + h - 1;
-  line(x, y, r - 1, y, COLOR_BTNSHADOW);
-  line(x, y, x, b - 1, COLOR_BTNSHADOW);
-  line(x, b, r, b, COLOR_BTNHIGHLIGHT);
-  line(r, y, r, b, COLOR_BTNHIGHLIGHT);
-  line(x + 1, y + 1, r - 2, y + 1, COLOR_3DDKSHADOW);
-  line(x + 1, y + 1, x + 1, b - 2, COLOR_3DDKSHADOW);
-  line(x + 1, b - 1, r - 1, b - 1, COLOR_3DLIGHT);
-  line(r - 1, y + 1, r - 1, b - 1, COLOR_3DLIGHT);
+  bevel(x, y, w, h, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
 }
 
 void pushedEdge(int x, int y, int w, int h) {
