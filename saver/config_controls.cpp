@@ -33,13 +33,6 @@ int depthButtonBits(int id) {
 
 namespace {
 
-// Checks the one button of the group whose number is `chosen`. A number
-// outside the group (a foreign settings file) leaves all of them unchecked
-// and never reaches a control of another group.
-void checkOneOf(HWND dialog, int first, int last, std::int32_t chosen) {
-  for (int id = first; id <= last; ++id) CheckDlgButton(dialog, id, id == chosen ? BST_CHECKED : BST_UNCHECKED);
-}
-
 void showFlag(HWND dialog, const FlagBox& box) {
   CheckDlgButton(dialog, box.id, saverSettings.*box.flag == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -48,7 +41,9 @@ void showFlag(HWND dialog, const FlagBox& box) {
 
 void fillConfigDialog(HWND dialog) {
   S& s = saverSettings;
-  checkOneOf(dialog, kFirstDepthButton, kLastDepthButton, s.colorDepthId);
+  // A choice outside its group (a foreign settings file) leaves every
+  // button of the group unchecked.
+  CheckRadioButton(dialog, kFirstDepthButton, kLastDepthButton, s.colorDepthId);
   fillModeList(dialog);
   SetDlgItemTextA(dialog, kCurrentModeLabel, queryModeName(s.modeNumber));
   pendingMode = s.modeNumber;
@@ -60,7 +55,7 @@ void fillConfigDialog(HWND dialog) {
   SetScrollRange(speedBar, SB_CTL, 0, kSlowestSpeed, FALSE);
   SetScrollPos(speedBar, SB_CTL, s.speed, FALSE);
   SetDlgItemInt(dialog, kStarCountField, static_cast<UINT>(s.starCount), TRUE);
-  checkOneOf(dialog, kRandomColorsButton, kBlendColorsButton, s.colorMode);
+  CheckRadioButton(dialog, kRandomColorsButton, kBlendColorsButton, s.colorMode);
   for (const FlagBox& box : kAppliedBoxes) showFlag(dialog, box);
   SetDlgItemInt(dialog, kObjectCountField, static_cast<UINT>(s.objectCount), TRUE);
   // The texts set above have sent their change notifications by now.

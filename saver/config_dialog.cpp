@@ -25,10 +25,6 @@ std::int16_t flipBox(HWND dialog, int id) {
   return checked ? 1 : 0;
 }
 
-void checkOnly(HWND dialog, int first, int last, int chosen) {
-  for (int id = first; id <= last; ++id) CheckDlgButton(dialog, id, id == chosen ? BST_CHECKED : BST_UNCHECKED);
-}
-
 void restoreDefaults(HWND dialog) {
   saverSettings.setDefaults();
   SendMessageA(dialog, WM_INITDIALOG, 0, 0);
@@ -45,7 +41,7 @@ INT_PTR onCommand(HWND dialog, int id) {
   if (id >= kFirstDirtyingControl && id <= kLastDirtyingControl) setDirty(dialog, 1);
   if (id >= kFirstDepthButton && id <= kLastDepthButton) {
     saverSettings.colorDepthId = id;
-    checkOnly(dialog, kFirstDepthButton, kLastDepthButton, id);
+    CheckRadioButton(dialog, kFirstDepthButton, kLastDepthButton, id);
     fillModeList(dialog);
     return 0;
   }
@@ -71,7 +67,7 @@ INT_PTR onCommand(HWND dialog, int id) {
     case kRandomColorsButton:
     case kBlendColorsButton:
       saverSettings.colorMode = static_cast<std::int16_t>(id);
-      checkOnly(dialog, kRandomColorsButton, kBlendColorsButton, id);
+      CheckRadioButton(dialog, kRandomColorsButton, kBlendColorsButton, id);
       return 0;
     default: return 0;  // IDOK among them: Enter while no push button has the focus
   }
