@@ -1,6 +1,5 @@
 #include "saver/config_dialog.h"
 
-#include "platform/kit/kit.h"
 #include "saver/config_apply.h"
 #include "saver/config_controls.h"
 #include "saver/config_info_boxes.h"
