@@ -9,8 +9,30 @@
 
 namespace {
 
+// The file "Apply" writes, in the data directory under the Windows one.
+constexpr const char* kSettingsFile = "Keldsavers\\vortalin.ini";
+
 // The longest text a count field is read to.
 constexpr int kCountTextChars = 99;
+
+// A count typed into an edit field, read as a decimal integer is read from
+// text: leading white space, an optional sign, then digits up to the first
+// other character; no digits give 0. Values beyond the 32-bit range stop at
+// its ends, so a long row of digits still counts as too large.
+std::int32_t readCount(const char* text) {
+  const char* p = text;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
+  std::int64_t value = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > kLimit) value = kLimit + 1;
+  }
+  if (negative) return static_cast<std::int32_t>(-value);  // -(kLimit + 1) is the lowest int32
+  return static_cast<std::int32_t>(value > kLimit ? kLimit : value);
+}
 
 void showError(HWND dialog, const char* text) { MessageBoxA(dialog, text, "Error", MB_OK | MB_ICONERROR); }
 
@@ -58,21 +80,6 @@ void takeControls(HWND dialog) {
 
 }  // namespace
 
-std::int32_t readCount(const char* text) {
-  const char* p = text;
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-  bool negative = *p == '-';
-  if (*p == '-' || *p == '+') ++p;
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > kLimit) value = kLimit + 1;
-  }
-  if (negative) return static_cast<std::int32_t>(-value);  // -(kLimit + 1) is the lowest int32
-  return static_cast<std::int32_t>(value > kLimit ? kLimit : value);
-}
-
 void applyConfigDialog(HWND dialog) {
   SaverSettings& s = saverSettings;
   if (s.passwordEnabled == 1 && s.passwordDigest.empty()) {
@@ -82,6 +89,6 @@ void applyConfigDialog(HWND dialog) {
   if (!countsFit(dialog)) return;
   takeControls(dialog);
   s.modeNumber = pendingMode;
-  if (saveSettings(kSettingsFileName) == 1) showError(dialog, "Error: Could not save settings to INI file.");
+  if (saveSettings(kSettingsFile) == 1) showError(dialog, "Error: Could not save settings to INI file.");
   setDirty(dialog, 0);
 }
