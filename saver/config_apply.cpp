@@ -9,7 +9,8 @@
 
 namespace {
 
-// The file "Apply" writes, in the data directory under the Windows one.
+// The file "Apply" writes; the start-up has made the Windows directory the
+// current one.
 constexpr const char* kSettingsFile = "Keldsavers\\vortalin.ini";
 
 // The longest text a count field is read to.
