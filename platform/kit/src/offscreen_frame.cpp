@@ -83,7 +83,9 @@ void clearBar(int32_t x, int32_t y, int32_t width, int32_t height) {
 bool openOffscreenFrame(int32_t width, int32_t height, uint32_t glFlags) {
   closeOffscreenFrame();
   if (!driverHasFramebuffers()) return fail(kResultNoOffscreenFrame);
-  while (glGetError() != GL_NO_ERROR) {
+  // Errors the scene left behind must not read as the frame's own; a lost
+  // context would report one for ever, hence the bound.
+  for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
   }
   frame.width = width;
   frame.height = height;
