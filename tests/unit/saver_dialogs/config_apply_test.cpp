@@ -26,9 +26,9 @@ TEST_F(ConfigApply, TheDefaultsMakeTheirEightySixBytes) {
 }
 
 TEST_F(ConfigApply, WritesTheTakenControlsAndThePendingMode) {
-  useDisplay({{640, 480, 32, 60}, {800, 600, 32, 60}});
+  useDisplay(kSmallDisplay);
   runConfigDialog([](HWND dialog) {
-    headless::clickListLine(GetDlgItem(dialog, 150), 1);  // mode 54
+    headless::clickListLine(GetDlgItem(dialog, 150), 1);  // mode 7, 320 x 240
     retype(dialog, 200, "300");
     retype(dialog, 602, "12abc");
     clickItem(dialog, 201);  // rotate stars on
@@ -37,7 +37,7 @@ TEST_F(ConfigApply, WritesTheTakenControlsAndThePendingMode) {
     clickItem(dialog, 161);  // VBE off, at once
     clickItem(dialog, 113);
   });
-  std::string expected = defaultsFile().replace(6, 4, le32(54));
+  std::string expected = defaultsFile().replace(6, 4, le32(7));
   expected = withField(expected, 16, 0);
   expected = withField(expected, 32, 300);
   expected = withField(expected, 34, 1);
@@ -45,7 +45,7 @@ TEST_F(ConfigApply, WritesTheTakenControlsAndThePendingMode) {
   expected = withField(expected, 60, 12);
   expected = withField(expected, 84, 0);
   EXPECT_EQ(savedFile(), expected);
-  EXPECT_EQ(saverSettings.modeNumber, 54);
+  EXPECT_EQ(saverSettings.modeNumber, 7);
   EXPECT_EQ(saverSettings.objectCount, 12);
 }
 
@@ -199,6 +199,7 @@ TEST_F(ConfigApply, DefaultAfterAPasswordWasSetWritesTheDefaults) {
   saverSettings.driverLinear = 0;
   saverSettings.speed = 9;
   writeFile("old");
+  useDisplay(kSmallDisplay);
   runConfigDialog([this](HWND dialog) {
     clickItem(dialog, 114);
     EXPECT_FALSE(isChecked(dialog, 170));
@@ -213,7 +214,8 @@ TEST_F(ConfigApply, DefaultAfterAPasswordWasSetWritesTheDefaults) {
     EXPECT_EQ(item(dialog, 190).scrollPos, 0);
     EXPECT_EQ(itemText(dialog, 151), "640 x 480 SVGA 64K color");
     EXPECT_EQ(pendingMode, 49);
-    EXPECT_EQ(modeLines(dialog), (std::vector<std::string>{"640 x 480 SVGA 64K color  2 Pages  ACCEL16.DRV"}));
+    EXPECT_EQ(modeLines(dialog), (std::vector<std::string>{"320 x 200 VGA 64K color  2 Pages  VBE16.DRV",
+                                                           "320 x 240 VGA 64K color  2 Pages  VBE16.DRV"}));
     EXPECT_EQ(savedFile(), "old") << "Default writes nothing";
     clickItem(dialog, 113);
   });

@@ -7,6 +7,7 @@
 #include "saver/settings.h"
 
 const std::vector<ProbedDisplayMode> kPlainDisplay = {{640, 480, 32, 60}};
+const std::vector<ProbedDisplayMode> kSmallDisplay = {{320, 240, 32, 60}};
 
 ConfigDialogTest::ConfigDialogTest() : current_(windows_.path()) {
   windows_.makeDir("Keldsavers");

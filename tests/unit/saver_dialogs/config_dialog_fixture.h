@@ -18,6 +18,8 @@
 
 // One 640 x 480 display at 32 bits, unless a test asks for another.
 extern const std::vector<ProbedDisplayMode> kPlainDisplay;
+// A 320 x 240 display: two modes of each depth, 320 x 200 and 320 x 240.
+extern const std::vector<ProbedDisplayMode> kSmallDisplay;
 
 class ConfigDialogTest : public testing::Test {
  protected:
