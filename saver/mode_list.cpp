@@ -62,7 +62,7 @@ void fillModeList(HWND dialog) {
     std::int32_t height = 0;
     std::int32_t bits = 0;
     queryModeResolution(mode, width, height, bits);
-    if (wanted == 0 || bits != wanted) continue;
+    if (bits != wanted) continue;
     modes[shown++] = modes[i];
     addModeLine(list, mode);
   }
