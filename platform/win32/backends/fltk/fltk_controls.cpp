@@ -150,10 +150,15 @@ void drawEdit(const Window& e, int x, int y) {
   }
   fl_pop_clip();
   if (focused && enabled) {
-    // The caret may stand on the last column, just inside the margin.
+    // The caret may stand on the last column, just inside the margin. It
+    // inverts what lies under it, as Win32's does: black on the window
+    // colour, the highlight's opposite on the selection's first column.
     int caretX = clientX + win32::editPlaceX(e, e.caret);
     fl_push_clip(clientX, textY, w - insets.left - insets.right, textH);
-    setColor(RGB(0, 0, 0));
+    COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    bool onSelection = start != end && e.caret == start;
+    setColor(onSelection ? RGB(255 - GetRValue(highlight), 255 - GetGValue(highlight), 255 - GetBValue(highlight))
+                         : RGB(0, 0, 0));
     fl_line(caretX, lineY, caretX, lineY + 12);
     fl_pop_clip();
   }
