@@ -1,7 +1,6 @@
 #include "edit_layout.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "backend.h"
 
@@ -32,17 +31,22 @@ int editPlaceX(const Window& edit, int index) {
 
 int editIndexAt(const Window& edit, int x) {
   std::string shown = editShownText(edit);
-  int best = 0;
-  int bestDistance = -1;
-  for (int index = 0; index <= static_cast<int>(shown.size()); ++index) {
-    int distance = std::abs(kEditMargin + shownWidth(shown, index) - edit.scrollX - x);
-    // Ties go to the earlier place, as with a click on a glyph's middle.
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = index;
-      bestDistance = distance;
+  int target = x - kEditMargin + edit.scrollX;
+  // Places only move right along the text: the first place at or past the
+  // point, or the one before it when that is nearer. Ties go to the earlier
+  // place, as with a click on a glyph's middle.
+  int low = 0;
+  int high = static_cast<int>(shown.size());
+  while (low < high) {
+    int middle = (low + high) / 2;
+    if (shownWidth(shown, middle) < target) {
+      low = middle + 1;
+    } else {
+      high = middle;
     }
   }
-  return best;
+  if (low > 0 && target - shownWidth(shown, low - 1) <= shownWidth(shown, low) - target) return low - 1;
+  return low;
 }
 
 void keepCaretInView(Window& edit) {

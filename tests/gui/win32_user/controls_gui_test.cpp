@@ -5,8 +5,14 @@
 
 #include <FL/fl_draw.H>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "../../../platform/win32/backends/fltk/fltk_look.h"
@@ -150,6 +156,28 @@ TEST(GuiEditField, ASelectionShowsInTheHighlightColours) {
   int navy = 0;
   for (COLORREF pixel : run.field.pixels) navy += pixel == GetSysColor(COLOR_HIGHLIGHT) ? 1 : 0;
   EXPECT_GT(navy, 100);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(GuiEditField, PasteAndCutGoThroughTheDesktopsClipboard) {
+  // Another program holds the clipboard first; xclip serves it until the
+  // field's cut takes it over.
+  ASSERT_EQ(std::system("printf 'E:' | xclip -selection clipboard -i"), 0);
+  std::string served = (std::filesystem::temp_directory_path() / ("vortaline-clipboard-" + std::to_string(getpid())))
+                           .string();
+  std::filesystem::remove(served);
+  // "D:" replaced by the other program's "E:", then the last name cut and
+  // read back by that program while the dialog is up.
+  std::string keys = "xdotool key Home shift+Right shift+Right ctrl+v End; xdotool key --repeat 9 shift+Left; "
+                     "xdotool key ctrl+x; sleep 0.3; xclip -o -selection clipboard > '" + served + "'";
+  PathRun run = runPathDialog(keys.c_str(), "PATH_clipboard");
+  EXPECT_EQ(run.text, "E:\\Games\\Keldmark Screen Savers\\Windaws\\System\\Fonts\\TrueType\\");
+  EXPECT_EQ(readFile(served), "Vortaline");
+  std::filesystem::remove(served);
 }
 
 constexpr int kSpeedBar = 190;

@@ -32,17 +32,24 @@ void noteOutcome(HWND dialog, int firstId, int lastId) {
   }
 }
 
+constexpr int kRandomColors = 402;  // the colour-mode pair, 402 and 403
+constexpr int kBlendColors = 403;
+
 // Stands in for the configuration dialog's procedure: it checks the button
-// the user clicked among 152 to 156, the code-checked radio buttons.
+// the user clicked among its code-checked radio buttons, 152 to 156 and
+// 402 and 403.
 INT_PTR CALLBACK colourDepthProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     CheckRadioButton(dialog, kDepth8, kDepth32, 154);
+    CheckRadioButton(dialog, kRandomColors, kBlendColors, kRandomColors);
     return FALSE;
   }
   if (message == WM_COMMAND) {
     seen.commands.push_back({message, wParam, lParam});
     int id = LOWORD(wParam);
-    if (id >= kDepth8 && id <= kDepth32 && HIWORD(wParam) == BN_CLICKED) CheckRadioButton(dialog, kDepth8, kDepth32, id);
+    if (HIWORD(wParam) != BN_CLICKED) return TRUE;
+    if (id >= kDepth8 && id <= kDepth32) CheckRadioButton(dialog, kDepth8, kDepth32, id);
+    if (id == kRandomColors || id == kBlendColors) CheckRadioButton(dialog, kRandomColors, kBlendColors, id);
     return TRUE;
   }
   return FALSE;
@@ -92,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrowCase{"UpFromTheFirstGoesRoundToTheLast", 152, {VK_UP}, {156}},
                     ArrowCase{"SeveralKeysOneAfterTheOther", 153, {VK_DOWN, VK_DOWN, VK_UP, VK_RIGHT, VK_RIGHT},
                               {154, 155, 154, 155, 156}}));
+
+TEST(ColourModeArrows, GoRoundThePairAndLeaveTheColourDepthAlone) {
+  seen = Outcome{};
+  std::vector<int> modes;
+  headless::queueActions({[&](HWND dialog) {
+                            headless::click(GetDlgItem(dialog, kRandomColors));
+                            for (int key : {VK_DOWN, VK_DOWN, VK_UP}) {
+                              headless::pressKey(dialog, key);
+                              modes.push_back(GetDlgCtrlID(GetFocus()));
+                            }
+                            noteOutcome(dialog, kDepth8, kDepth32);
+                            EXPECT_EQ(IsDlgButtonChecked(dialog, kBlendColors), static_cast<UINT>(BST_CHECKED));
+                            EXPECT_EQ(IsDlgButtonChecked(dialog, kRandomColors), static_cast<UINT>(BST_UNCHECKED));
+                          },
+                          [](HWND dialog) { EndDialog(dialog, 0); }});
+  DialogBoxParamA(nullptr, "DIALOG_1", nullptr, colourDepthProc, 0);
+  EXPECT_EQ(modes, (std::vector<int>{kBlendColors, kRandomColors, kBlendColors}));
+  EXPECT_EQ(seen.checked, std::vector<int>{154});
+}
 
 class AutomaticRadios : public testing::Test {
  protected:
