@@ -44,7 +44,7 @@ constexpr int kFirstB = 75;  // 75 and 76
 // "PLACED": 100 x 40 dialog units at (10, 20) of its owner, no DS_CENTER.
 // "MODELESS": visible, edit 100 and "Cancel" 2.
 // "EDITS": edit fields, all automatic scrolling ones but kSecret and
-// kReadOnly: kWide (120 dialog units, room for 29 characters), kNarrow (30
+// kReadOnly: kWide (120 dialog units, room for 28 characters), kNarrow (30
 // units), digits-only kNumber, masked kSecret, read-only kReadOnly.
 // "RADIOS": automatic radio buttons 70 to 73 (72 disabled) from a WS_GROUP
 // one, check box 74 starting the next group, radio buttons 75 and 76 from
