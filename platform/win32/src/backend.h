@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace win32 {
 
 struct Backend {
@@ -26,6 +28,18 @@ struct Backend {
   // A modal loop (a dialog or a box) found nothing queued: wait for the user.
   // False when nothing will ever come; the loop then ends with that answer.
   bool (*waitForInput)(HWND modal, INT_PTR* answer);
+  // The layer's clock in milliseconds, read whenever timers are looked at:
+  // real time on the display, the test's own clock headless. Every wait of
+  // a view for the user (waitForInput and any other) ends by the time
+  // millisecondsToNextTimer() of timers.h gives, so due timers come on time.
+  DWORD (*tickCount)();
+  // Width in pixels of the first length bytes of text in the controls'
+  // font: where an edit field puts its caret, its selection and its scroll.
+  int (*textWidth)(const char* text, int length);
+  // The desktop's clipboard as text: an edit field's copy and cut put their
+  // text there, its paste takes it (empty when it holds no text).
+  void (*setClipboardText)(const std::string& text);
+  std::string (*clipboardText)();
 };
 
 // The backend is chosen by name only: VORTALINE_WIN32_BACKEND=headless, or

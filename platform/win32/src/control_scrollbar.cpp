@@ -1,5 +1,7 @@
 // Scroll bar controls: the codes a press, a hold and a drag send to the
-// parent, and the range and position the code sets.
+// parent, and the range and position the code sets. An arrow or the track
+// held down repeats its code, first after a delay, then at a steady rate,
+// while the pointer stays on it.
 #include <algorithm>
 
 #include "scroll_bar_layout.h"
@@ -59,8 +61,51 @@ void tellParent(HWND bar, int code, int pos) {
   SendMessageA(window->parent, message, MAKEWPARAM(code, pos), reinterpret_cast<LPARAM>(bar));
 }
 
-// Thumb drags keep where in the thumb the mouse went down.
+// Thumb drags keep where in the thumb the mouse went down. One mouse holds
+// one bar at a time, so these need no place in each bar.
 int grabOffset = 0;
+bool firstDelayPassed = false;
+
+// The bar's own timer, and the usual pace of a held arrow.
+constexpr UINT_PTR kRepeatTimer = 1;
+constexpr UINT kFirstRepeatDelay = 500;
+constexpr UINT kRepeatInterval = 50;
+
+bool repeats(int part) { return part == kLineUp || part == kLineDown || part == kPageUp || part == kPageDown; }
+
+// Whether the pointer is on the held part, as the bar lies now: the thumb
+// that a page step moved under the pointer ends the track's repeat.
+bool pointerOnHeldPart(HWND handle, const Window& window) {
+  RECT client;
+  GetClientRect(handle, &client);
+  const POINT& p = window.scrollPointer;
+  if (p.x < 0 || p.y < 0 || p.x >= client.right || p.y >= client.bottom) return false;
+  return partAt(layoutOf(handle, window), client.bottom, p.y) == window.scrollPart;
+}
+
+void followPointer(HWND handle, Window& window, LPARAM point) {
+  window.scrollPointer = {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+  bool hot = repeats(window.scrollPart) && pointerOnHeldPart(handle, window);
+  if (hot != window.scrollPartHot) {
+    window.scrollPartHot = hot;
+    windowChanged(handle);
+  }
+}
+
+void repeat(HWND handle, Window& window) {
+  if (!repeats(window.scrollPart)) return;
+  // After the first delay the timer runs at the repeat rate.
+  if (!firstDelayPassed) {
+    firstDelayPassed = true;
+    SetTimer(handle, kRepeatTimer, kRepeatInterval, nullptr);
+  }
+  bool hot = pointerOnHeldPart(handle, window);
+  if (hot != window.scrollPartHot) {
+    window.scrollPartHot = hot;
+    windowChanged(handle);
+  }
+  if (hot) tellParent(handle, window.scrollPart, 0);
+}
 
 }  // namespace
 
@@ -76,16 +121,27 @@ LRESULT CALLBACK scrollBarProc(HWND handle, UINT message, WPARAM wParam, LPARAM 
       Part part = partAt(layout, client.bottom, y);
       window->scrollPart = part;
       window->trackPos = window->scrollPos;
+      window->scrollPartHot = part != kThumb;
+      window->scrollPointer = {static_cast<short>(LOWORD(lParam)), static_cast<short>(y)};
       windowChanged(handle);
       if (part == kThumb) {
         grabOffset = y - layout.thumbTop;
       } else {
+        firstDelayPassed = false;
+        SetTimer(handle, kRepeatTimer, kFirstRepeatDelay, nullptr);
         tellParent(handle, part, 0);
       }
       return 0;
     }
+    case WM_TIMER:
+      if (wParam != kRepeatTimer) return 0;
+      repeat(handle, *window);
+      return 0;
     case WM_MOUSEMOVE: {
-      if (window->scrollPart != kThumb) return 0;
+      if (window->scrollPart != kThumb) {
+        followPointer(handle, *window, lParam);
+        return 0;
+      }
       ScrollBarLayout layout = layoutOf(handle, *window);
       int pos = scrollPosAt(layout, window->scrollMin, window->scrollMax, y - grabOffset);
       if (pos != window->trackPos) {
@@ -98,7 +154,9 @@ LRESULT CALLBACK scrollBarProc(HWND handle, UINT message, WPARAM wParam, LPARAM 
     case WM_LBUTTONUP: {
       int part = window->scrollPart;
       if (part == kNone) return 0;
+      KillTimer(handle, kRepeatTimer);
       window->scrollPart = kNone;
+      window->scrollPartHot = false;
       windowChanged(handle);
       if (part == kThumb) tellParent(handle, SB_THUMBPOSITION, window->trackPos);
       tellParent(handle, SB_ENDSCROLL, 0);

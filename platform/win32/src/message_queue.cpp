@@ -1,8 +1,9 @@
 // The thread's message queue: posted messages in order, then the quit
-// request, then a paint for each window that needs one.
+// request, then a paint for each window that needs one, then the timers.
 #include <deque>
 
 #include "backend.h"
+#include "timers.h"
 #include "window_model.h"
 
 namespace {
@@ -48,6 +49,7 @@ bool takePaint(LPMSG message, HWND window, bool remove) {
 void win32::discardQueuedMessages() {
   posted.clear();
   quitRequested = false;
+  discardTimers();
 }
 
 BOOL WINAPI PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,7 +76,8 @@ BOOL WINAPI PeekMessageA(LPMSG message, HWND window, UINT first, UINT last, UINT
   if ((first == 0 && last == 0) || (WM_PAINT >= first && WM_PAINT <= last)) {
     if (takePaint(message, window, take)) return TRUE;
   }
-  return FALSE;
+  auto accept = [&](const MSG& timer) { return matches(timer, window, first, last); };
+  return win32::takeTimerMessage(message, accept, take) ? TRUE : FALSE;
 }
 
 BOOL WINAPI GetMessageA(LPMSG message, HWND window, UINT first, UINT last) {
@@ -102,7 +105,14 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* message) {
-  if (message == nullptr || win32::findWindow(message->hwnd) == nullptr) return 0;
+  if (message == nullptr) return 0;
+  if (message->message == WM_TIMER && message->lParam != 0) {
+    // A timer with a procedure of its own calls it instead of the window's.
+    if (message->hwnd != nullptr && win32::findWindow(message->hwnd) == nullptr) return 0;
+    reinterpret_cast<TIMERPROC>(message->lParam)(message->hwnd, WM_TIMER, message->wParam, win32::tickCount());
+    return 0;
+  }
+  if (win32::findWindow(message->hwnd) == nullptr) return 0;
   return SendMessageA(message->hwnd, message->message, message->wParam, message->lParam);
 }
 

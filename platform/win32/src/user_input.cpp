@@ -7,6 +7,8 @@ namespace {
 
 HWND mouseHolder = nullptr;
 bool shift = false;
+constexpr LPARAM kShiftBit = LPARAM{1} << 25;
+constexpr LPARAM kControlBit = LPARAM{1} << 26;
 
 bool takesClicks(const Window& window) {
   // Group boxes and static texts let clicks through to what lies below.
@@ -42,9 +44,14 @@ void postMouse(HWND window, UINT message, POINT point) {
   PostMessageA(window, message, message == WM_LBUTTONUP ? 0 : 0x0001, MAKELPARAM(point.x, point.y));
 }
 
+bool takesDoubleClicks(HWND window) {
+  const WindowClass* windowClass = findWindow(window)->windowClass;
+  return windowClass != nullptr && (windowClass->style & CS_DBLCLKS) != 0;
+}
+
 }  // namespace
 
-void mouseDown(HWND topLevel, POINT client) {
+void mouseDown(HWND topLevel, POINT client, bool doubleClick) {
   if (!acceptsInput(topLevel)) return;
   activateWindow(topLevel);
   POINT local = client;
@@ -53,7 +60,7 @@ void mouseDown(HWND topLevel, POINT client) {
   // A disabled control swallows the press.
   if (!acceptsInput(target)) return;
   mouseHolder = target;
-  postMouse(target, WM_LBUTTONDOWN, local);
+  postMouse(target, doubleClick && takesDoubleClicks(target) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, local);
 }
 
 void mouseMove(HWND topLevel, POINT client) {
@@ -68,12 +75,13 @@ void mouseUp(HWND topLevel, POINT client) {
   postMouse(holder, WM_LBUTTONUP, toClientOf(topLevel, holder, client));
 }
 
-void keyStroke(HWND topLevel, int virtualKey, char typed, bool shiftDown) {
+void keyStroke(HWND topLevel, int virtualKey, char typed, bool shiftDown, bool controlDown) {
   if (!acceptsInput(topLevel)) return;
   HWND focus = GetFocus();
   HWND target = focus != nullptr && isDescendant(topLevel, focus) && acceptsInput(focus) ? focus : topLevel;
   shift = shiftDown;
-  LPARAM down = 1 | (static_cast<LPARAM>(static_cast<unsigned char>(typed)) << 16);
+  LPARAM down = 1 | (static_cast<LPARAM>(static_cast<unsigned char>(typed)) << 16) | (shiftDown ? kShiftBit : 0) |
+                (controlDown ? kControlBit : 0);
   PostMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(virtualKey), down);
   PostMessageA(target, WM_KEYUP, static_cast<WPARAM>(virtualKey), down | static_cast<LPARAM>(0xC0000000u));
 }
@@ -107,5 +115,9 @@ char characterOfKey(int virtualKey) {
 }
 
 bool shiftHeld() { return shift; }
+
+bool shiftIn(LPARAM keyData) { return (keyData & kShiftBit) != 0; }
+
+bool controlIn(LPARAM keyData) { return (keyData & kControlBit) != 0; }
 
 }  // namespace win32

@@ -18,9 +18,10 @@ bool sameName(const std::string& a, const std::string& b) {
          });
 }
 
-void addBuiltIn(const char* name, WNDPROC proc, ControlKind kind) {
+void addBuiltIn(const char* name, WNDPROC proc, ControlKind kind, UINT style = 0) {
   WindowClass windowClass;
   windowClass.name = name;
+  windowClass.style = style;
   windowClass.proc = proc;
   windowClass.kind = kind;
   classes.push_back(windowClass);
@@ -54,7 +55,8 @@ void registerBuiltInClasses() {
   addBuiltIn("#32770", dialogWindowProc, ControlKind::Dialog);
   addBuiltIn("button", buttonProc, ControlKind::Button);
   addBuiltIn("static", staticProc, ControlKind::Static);
-  addBuiltIn("edit", editProc, ControlKind::Edit);
+  // A double click in an edit field selects a word.
+  addBuiltIn("edit", editProc, ControlKind::Edit, CS_DBLCLKS);
   addBuiltIn("listbox", listBoxProc, ControlKind::ListBox);
   addBuiltIn("scrollbar", scrollBarProc, ControlKind::ScrollBar);
 }

@@ -52,9 +52,14 @@ struct Window {
   // Buttons.
   UINT check = BST_UNCHECKED;
   bool pushed = false;
-  // Edit fields.
+  // Edit fields. The selection runs between anchor and caret, in either
+  // order; with both at one place there is none and the caret stands there.
   int textLimit = 30000;
-  bool selectedAll = false;  // tabbing in selects the whole text; typing replaces it
+  int anchor = 0;
+  int caret = 0;
+  int scrollX = 0;           // pixels of the shown text scrolled out on the left
+  bool selecting = false;    // the mouse drags a selection
+  char passwordChar = '*';   // what a masked field shows for each character
   // List boxes.
   std::vector<std::string> items;
   int selection = LB_ERR;
@@ -65,6 +70,8 @@ struct Window {
   int scrollPos = 0;
   int trackPos = 0;
   int scrollPart = -1;  // the part the mouse holds, -1 none
+  POINT scrollPointer{};  // where the mouse holding it is, in the bar's client area
+  bool scrollPartHot = false;  // the pointer is over the held arrow or page: it repeats
 };
 
 // Creates a window of a class: WM_CREATE runs inside; null when it refuses.

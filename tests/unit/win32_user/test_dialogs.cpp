@@ -37,6 +37,23 @@ const ControlTemplate kControls[] = {
     {kBar, "scrollbar", "", 120, 60, 11, 55, kChild | SBS_VERT, 0},
     {kDisabledButton, "button", "Off", 140, 60, 40, 14, kChild | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON, 0},
 };
+constexpr DWORD kField = kChild | WS_BORDER | WS_TABSTOP;
+const ControlTemplate kEdits[] = {
+    {kWide, "edit", "", 5, 5, 120, 12, kField | ES_AUTOHSCROLL, 0},
+    {kNarrow, "edit", "", 5, 20, 30, 12, kField | ES_AUTOHSCROLL, 0},
+    {kNumber, "edit", "", 5, 35, 60, 12, kField | ES_AUTOHSCROLL | ES_NUMBER, 0},
+    {kSecret, "edit", "", 5, 50, 120, 12, kField | ES_PASSWORD, 0},
+    {kReadOnly, "edit", "", 5, 65, 120, 12, kField | ES_READONLY, 0},
+};
+const ControlTemplate kRadios[] = {
+    {kFirstA, "button", "A0", 5, 5, 40, 10, kChild | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, 0},
+    {kFirstA + 1, "button", "A1", 5, 17, 40, 10, kChild | BS_AUTORADIOBUTTON, 0},
+    {kFirstA + 2, "button", "A2", 5, 29, 40, 10, kChild | WS_DISABLED | BS_AUTORADIOBUTTON, 0},
+    {kFirstA + 3, "button", "A3", 5, 41, 40, 10, kChild | BS_AUTORADIOBUTTON, 0},
+    {kBoxAfterA, "button", "Box", 5, 53, 40, 10, kChild | WS_GROUP | WS_TABSTOP | BS_AUTOCHECKBOX, 0},
+    {kFirstB, "button", "B0", 60, 5, 40, 10, kChild | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, 0},
+    {kFirstB + 1, "button", "B1", 60, 17, 40, 10, kChild | BS_AUTORADIOBUTTON, 0},
+};
 const ControlTemplate kModeless[] = {
     {kEdit, "edit", "", 5, 5, 80, 12, kChild | WS_BORDER | WS_TABSTOP, 0},
     {IDCANCEL, "button", "Cancel", 5, 25, 40, 14, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0},
@@ -50,6 +67,8 @@ const DialogTemplate kTemplates[] = {
     {"PLACED", "Placed", "Helv", 8, 10, 20, 100, 40, DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, kNoCancel, 2},
     {"MODELESS", "Modeless", "Helv", 8, 0, 0, 100, 44, WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_CENTER, 0,
      kModeless, 2},
+    {"EDITS", "Edits", "MS Sans Serif", 8, 0, 0, 130, 80, kFrame, 0, kEdits, sizeof kEdits / sizeof kEdits[0]},
+    {"RADIOS", "Radios", "MS Sans Serif", 8, 0, 0, 110, 70, kFrame, 0, kRadios, sizeof kRadios / sizeof kRadios[0]},
 };
 
 std::vector<Received> record;

@@ -27,12 +27,28 @@ constexpr int kScrolling = 22;
 constexpr int kList = 30;
 constexpr int kBar = 40;
 constexpr int kDisabledButton = 50;
+// "EDITS"
+constexpr int kWide = 60;
+constexpr int kNarrow = 61;
+constexpr int kNumber = 62;
+constexpr int kSecret = 63;
+constexpr int kReadOnly = 64;
+// "RADIOS"
+constexpr int kFirstA = 70;  // 70 to 73, 72 disabled
+constexpr int kBoxAfterA = 74;
+constexpr int kFirstB = 75;  // 75 and 76
 
 // "KEYS": edit 100, "Ok" 1, "Cancel" 2, "Other" 3, all tab stops, close box.
 // "NOCANCEL": edit 100 and button 5, close box, no Cancel button.
 // "CONTROLS": one of each control kind, ids above.
 // "PLACED": 100 x 40 dialog units at (10, 20) of its owner, no DS_CENTER.
 // "MODELESS": visible, edit 100 and "Cancel" 2.
+// "EDITS": edit fields, all automatic scrolling ones but kSecret and
+// kReadOnly: kWide (120 dialog units, room for 28 characters), kNarrow (30
+// units), digits-only kNumber, masked kSecret, read-only kReadOnly.
+// "RADIOS": automatic radio buttons 70 to 73 (72 disabled) from a WS_GROUP
+// one, check box 74 starting the next group, radio buttons 75 and 76 from
+// a WS_GROUP one.
 void registerTemplates();
 
 struct Received {

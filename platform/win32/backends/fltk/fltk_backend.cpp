@@ -1,13 +1,18 @@
 // The real view: top-level model windows as FLTK windows on the X display.
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <chrono>
 #include <map>
 
 #include "../../src/backend.h"
 #include "../../src/window_model.h"
 #include "../../src/window_surface.h"
+#include "fltk_clipboard.h"
 #include "fltk_display.h"
+#include "fltk_look.h"
+#include "fltk_wait.h"
 #include "fltk_window.h"
 
 namespace fltkview {
@@ -70,9 +75,22 @@ void pollInput() { Fl::check(); }
 
 bool waitForInput(HWND, INT_PTR*) {
   // Whatever the user does arrives through the views' event handlers; a
-  // timeout keeps paints and posted messages moving meanwhile.
-  Fl::wait(0.05);
+  // timeout keeps paints, posted messages and timers moving meanwhile.
+  waitBriefly();
   return true;
+}
+
+DWORD tickCount() {
+  static const auto start = std::chrono::steady_clock::now();
+  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  return static_cast<DWORD>(elapsed.count());
+}
+
+int textWidth(const char* text, int length) {
+  if (length <= 0) return 0;
+  win32::ensureFltkDisplay();
+  fl_font(dialogFont(), kFontSize);
+  return static_cast<int>(fl_width(text, length) + 0.5);
 }
 
 }  // namespace
@@ -86,5 +104,9 @@ const Backend fltkBackend = {"fltk",
                              fltkview::windowDestroyed,
                              fltkview::windowChanged,
                              fltkview::pollInput,
-                             fltkview::waitForInput};
+                             fltkview::waitForInput,
+                             fltkview::tickCount,
+                             fltkview::textWidth,
+                             fltkview::setClipboardText,
+                             fltkview::clipboardText};
 }

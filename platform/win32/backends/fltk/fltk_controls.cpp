@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "../../src/edit_layout.h"
 #include "../../src/scroll_bar_layout.h"
 #include "fltk_look.h"
 
@@ -119,32 +120,48 @@ void drawEdit(const Window& e, int x, int y) {
   int h = heightOf(e);
   RECT insets = win32::frameInsets(e);
   bool enabled = enabledOf(e);
+  bool focused = focusedOf(e);
   fillRect(x, y, w, h, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
   if (insets.left == win32::kClientEdge) sunkenEdge(x, y, w, h);
-  int cx = x + insets.left + 1;
-  int cw = w - insets.left - insets.right - 2;
-  std::string shown = (e.style & ES_PASSWORD) != 0 ? std::string(e.text.size(), '*') : e.text;
-  fl_font(dialogFont(), kFontSize);
-  int textWidth = static_cast<int>(fl_width(shown.c_str()));
-  // Scrolled so that the caret at the end stays in view.
-  int scroll = textWidth + 2 > cw ? textWidth + 2 - cw : 0;
-  fl_push_clip(cx, y + insets.top, cw, h - insets.top - insets.bottom);
+  int clientX = x + insets.left;
   int textY = y + insets.top;
   int textH = h - insets.top - insets.bottom;
-  if (e.selectedAll && focusedOf(e)) {
-    fillRect(cx - scroll, textY + (textH - 13) / 2, textWidth, 13, GetSysColor(COLOR_HIGHLIGHT));
-    drawText(shown.c_str(), cx - scroll, textY, textWidth + 4, textH, FL_ALIGN_LEFT, true,
-             GetSysColor(COLOR_HIGHLIGHTTEXT));
-  } else {
-    drawText(shown.c_str(), cx - scroll, textY, textWidth + 4, textH, FL_ALIGN_LEFT, enabled,
-             GetSysColor(COLOR_WINDOWTEXT));
-  }
-  if (focusedOf(e)) {
-    setColor(RGB(0, 0, 0));
-    int caretX = cx - scroll + textWidth;
-    fl_line(caretX, textY + (textH - 13) / 2, caretX, textY + (textH - 13) / 2 + 12);
+  int lineY = textY + (textH - 13) / 2;
+  std::string shown = win32::editShownText(e);
+  // Every place comes from the model's layout, so the caret stands where
+  // a click puts it.
+  int originX = clientX + win32::editPlaceX(e, 0);
+  int roomW = w - insets.left - insets.right - 2 * win32::kEditMargin;
+  fl_push_clip(clientX + win32::kEditMargin, textY, roomW, textH);
+  int fullW = win32::editPlaceX(e, static_cast<int>(shown.size())) - win32::editPlaceX(e, 0) + 4;
+  drawText(shown.c_str(), originX, textY, fullW, textH, FL_ALIGN_LEFT, enabled, GetSysColor(COLOR_WINDOWTEXT));
+  int start = win32::editSelectionStart(e);
+  int end = win32::editSelectionEnd(e);
+  // The selection shows in the highlight colours while the field has the
+  // focus (always with ES_NOHIDESEL). The text is drawn whole again inside
+  // it, so no glyph moves.
+  if (start != end && (focused || (e.style & ES_NOHIDESEL) != 0)) {
+    int selX = clientX + win32::editPlaceX(e, start);
+    int selW = win32::editPlaceX(e, end) - win32::editPlaceX(e, start);
+    fillRect(selX, lineY, selW, 13, GetSysColor(COLOR_HIGHLIGHT));
+    fl_push_clip(selX, lineY, selW, 13);
+    drawText(shown.c_str(), originX, textY, fullW, textH, FL_ALIGN_LEFT, true, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    fl_pop_clip();
   }
   fl_pop_clip();
+  if (focused && enabled) {
+    // The caret may stand on the last column, just inside the margin. It
+    // inverts what lies under it, as Win32's does: black on the window
+    // colour, the highlight's opposite on the selection's first column.
+    int caretX = clientX + win32::editPlaceX(e, e.caret);
+    fl_push_clip(clientX, textY, w - insets.left - insets.right, textH);
+    COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    bool onSelection = start != end && e.caret == start;
+    setColor(onSelection ? RGB(255 - GetRValue(highlight), 255 - GetGValue(highlight), 255 - GetBValue(highlight))
+                         : RGB(0, 0, 0));
+    fl_line(caretX, lineY, caretX, lineY + 12);
+    fl_pop_clip();
+  }
 }
 
 void drawListBox(const Window& l, int x, int y) {
@@ -196,20 +213,34 @@ void drawArrow(int x, int y, int w, int h, bool up, bool enabled) {
 
 }  // namespace
 
-void drawScrollBar(int x, int y, int w, int h, int minPos, int maxPos, int pos, bool enabled) {
+void drawScrollBar(int x, int y, int w, int h, int minPos, int maxPos, int pos, bool enabled, int pressedPart) {
   win32::ScrollBarLayout layout = win32::layOutScrollBar(w, h, minPos, maxPos, pos);
-  // The track is the 95 look's dither of white and button face.
+  // The track is the 95 look's dither of white and button face; the page
+  // the mouse holds down darkens to shadow and black.
+  int thumbEnd = layout.thumbTop + layout.thumbHeight;
   for (int row = y + layout.trackTop; row < y + layout.trackBottom; ++row) {
+    int at = row - y;
+    bool pressed = (pressedPart == SB_PAGEUP && at < layout.thumbTop) ||
+                   (pressedPart == SB_PAGEDOWN && at >= thumbEnd && layout.thumbHeight > 0);
     for (int col = x; col < x + w; ++col) {
-      setSysColor(((row + col) & 1) != 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE);
+      bool odd = ((row + col) & 1) != 0;
+      setSysColor(pressed ? (odd ? COLOR_BTNSHADOW : COLOR_3DDKSHADOW) : (odd ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE));
       fl_point(col, row);
     }
   }
   for (int box = 0; box < 2; ++box) {
     int boxY = box == 0 ? y : y + h - layout.arrowHeight;
+    // A held arrow box is flat with its arrow one pixel down and right.
+    bool pressed = pressedPart == (box == 0 ? SB_LINEUP : SB_LINEDOWN);
     fillRect(x, boxY, w, layout.arrowHeight, GetSysColor(COLOR_BTNFACE));
-    raisedEdge(x, boxY, w, layout.arrowHeight);
-    drawArrow(x, boxY, w, layout.arrowHeight, box == 0, enabled);
+    if (pressed) {
+      setSysColor(COLOR_BTNSHADOW);
+      fl_rect(x, boxY, w, layout.arrowHeight);
+    } else {
+      raisedEdge(x, boxY, w, layout.arrowHeight);
+    }
+    int shift = pressed ? 1 : 0;
+    drawArrow(x + shift, boxY + shift, w, layout.arrowHeight, box == 0, enabled);
   }
   if (enabled && layout.thumbHeight > 0) {
     fillRect(x, y + layout.thumbTop, w, layout.thumbHeight, GetSysColor(COLOR_BTNFACE));
@@ -251,7 +282,7 @@ void drawControl(const Window& control, int x, int y) {
     case ControlKind::ScrollBar: {
       int pos = control.scrollPart == SB_THUMBTRACK ? control.trackPos : control.scrollPos;
       drawScrollBar(x, y, widthOf(control), heightOf(control), control.scrollMin, control.scrollMax, pos,
-                    enabledOf(control));
+                    enabledOf(control), control.scrollPartHot ? control.scrollPart : -1);
       break;
     }
     default:

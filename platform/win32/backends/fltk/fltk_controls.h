@@ -8,7 +8,8 @@ namespace fltkview {
 
 // x, y: the control's window rectangle's top-left in view coordinates.
 void drawControl(const win32::Window& control, int x, int y);
-void drawScrollBar(int x, int y, int w, int h, int minPos, int maxPos, int pos, bool enabled);
+// pressedPart: the scroll code of the part the mouse holds down, -1 none.
+void drawScrollBar(int x, int y, int w, int h, int minPos, int maxPos, int pos, bool enabled, int pressedPart = -1);
 
 }  // namespace fltkview
 

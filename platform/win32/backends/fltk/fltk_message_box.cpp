@@ -11,6 +11,7 @@
 #include "fltk_display.h"
 #include "fltk_icons.h"
 #include "fltk_look.h"
+#include "fltk_wait.h"
 
 namespace fltkview {
 namespace {
@@ -228,7 +229,7 @@ int showMessageBox(HWND owner, const char* text, const char* caption, UINT style
   box.show();
   box.take_focus();
   while (box.answer() == 0) {
-    Fl::wait(0.05);
+    waitBriefly();
     // Window procedures keep running under the box, as with Win32's own loop.
     MSG message;
     while (box.answer() == 0 && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

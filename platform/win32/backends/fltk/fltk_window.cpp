@@ -28,6 +28,7 @@ int virtualKeyOf(int key) {
     case FL_Tab: return VK_TAB;
     case FL_BackSpace: return VK_BACK;
     case FL_Delete: return VK_DELETE;
+    case FL_Insert: return VK_INSERT;
     case FL_Up: return VK_UP;
     case FL_Down: return VK_DOWN;
     case FL_Left: return VK_LEFT;
@@ -226,10 +227,14 @@ int ModelView::keyEvent() {
   if (virtualKey == VK_TAB || virtualKey == VK_ESCAPE || virtualKey == VK_RETURN || virtualKey == VK_BACK) {
     typed = win32::characterOfKey(virtualKey);
   }
+  bool control = Fl::event_state(FL_CTRL) != 0;
+  // With Ctrl a letter types its control code (Ctrl+C 3), as Windows'
+  // keyboard translation gives it; other keys type nothing then.
+  if (control) typed = virtualKey >= 'A' && virtualKey <= 'Z' ? static_cast<char>(virtualKey - 'A' + 1) : 0;
   // Keys belong to the active window, as on Win32, whichever FLTK window
   // the toolkit's own focus left them with.
   HWND target = GetActiveWindow() != nullptr ? GetActiveWindow() : window_;
-  win32::keyStroke(target, virtualKey, typed, Fl::event_state(FL_SHIFT) != 0);
+  win32::keyStroke(target, virtualKey, typed, Fl::event_state(FL_SHIFT) != 0, control);
   return 1;
 }
 
@@ -258,7 +263,9 @@ int ModelView::handle(int event) {
         dragY_ = Fl::event_y_root() - y();
         win32::activateWindow(window_);
       } else {
-        win32::mouseDown(window_, client);
+        // FLTK counts the quick clicks after the first; on Win32 every second
+        // one is a double click and the next starts over.
+        win32::mouseDown(window_, client, (Fl::event_clicks() & 1) != 0);
       }
       take_focus();
       return 1;

@@ -40,6 +40,7 @@ void activate() { win32::selectBackend(win32::headlessBackend); }
 void reset() {
   forgetMessageBoxes();
   forgetActions();
+  resetClock();
   // Windows of the last test go without a message to their procedures,
   // which may belong to objects that no longer exist.
   win32::discardAllWindows();
@@ -55,5 +56,7 @@ void onUnscripted(UnscriptedHandler handler) { unscripted = std::move(handler); 
 namespace win32 {
 const Backend headlessBackend = {"headless",          headless::showMessageBox, headless::screenSize,
                                  headless::ignoreWindow, headless::ignoreWindow,  headless::ignoreWindow,
-                                 headless::pollInput,   headless::waitForInput};
+                                 headless::pollInput,   headless::waitForInput,
+                                 headless::tickCount,   headless::textWidth,
+                                 headless::putOnClipboard, headless::takeFromClipboard};
 }

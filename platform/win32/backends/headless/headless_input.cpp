@@ -41,6 +41,30 @@ void press(const Point& at) {
   win32::mouseUp(at.topLevel, at.client);
 }
 
+// Where the held mouse is, for its release.
+Point pointer{nullptr, {0, 0}};
+
+// The point in a scroll bar's client area of the part that sends a code;
+// false for a code no part sends.
+bool scrollPartPoint(HWND bar, int code, POINT* point) {
+  win32::Window* window = win32::findWindow(bar);
+  if (window == nullptr) return false;
+  RECT client;
+  GetClientRect(bar, &client);
+  win32::ScrollBarLayout layout =
+      win32::layOutScrollBar(client.right, client.bottom, window->scrollMin, window->scrollMax, window->scrollPos);
+  int y = 0;
+  switch (code) {
+    case SB_LINEUP: y = layout.arrowHeight / 2; break;
+    case SB_LINEDOWN: y = client.bottom - 1 - layout.arrowHeight / 2; break;
+    case SB_PAGEUP: y = (layout.trackTop + layout.thumbTop) / 2; break;
+    case SB_PAGEDOWN: y = (layout.thumbTop + layout.thumbHeight + layout.trackBottom) / 2; break;
+    default: return false;
+  }
+  *point = {client.right / 2, y};
+  return true;
+}
+
 }  // namespace
 
 bool runNextAction(HWND dialog) {
@@ -57,6 +81,7 @@ void forgetActions() {
   actions.clear();
   idleHook = nullptr;
   idlePasses = 0;
+  pointer = {nullptr, {0, 0}};
 }
 
 void onIdle(IdleHook hook) {
@@ -131,21 +156,43 @@ void clickListLine(HWND list, int line) {
 }
 
 void clickScrollBar(HWND bar, int code) {
-  win32::Window* window = win32::findWindow(bar);
-  if (window == nullptr) return;
-  RECT client;
-  GetClientRect(bar, &client);
-  win32::ScrollBarLayout layout =
-      win32::layOutScrollBar(client.right, client.bottom, window->scrollMin, window->scrollMax, window->scrollPos);
-  int y = 0;
-  switch (code) {
-    case SB_LINEUP: y = layout.arrowHeight / 2; break;
-    case SB_LINEDOWN: y = client.bottom - 1 - layout.arrowHeight / 2; break;
-    case SB_PAGEUP: y = (layout.trackTop + layout.thumbTop) / 2; break;
-    case SB_PAGEDOWN: y = (layout.thumbTop + layout.thumbHeight + layout.trackBottom) / 2; break;
-    default: return;
-  }
-  clickAt(bar, client.right / 2, y);
+  POINT at;
+  if (scrollPartPoint(bar, code, &at)) clickAt(bar, at.x, at.y);
+}
+
+void holdScrollBar(HWND bar, int code) {
+  POINT at;
+  if (scrollPartPoint(bar, code, &at)) pressAt(bar, at.x, at.y);
+}
+
+void doubleClickAt(HWND window, int x, int y) {
+  if (win32::findWindow(window) == nullptr) return;
+  Point at = pointIn(window, x, y);
+  press(at);
+  win32::mouseDown(at.topLevel, at.client, true);
+  win32::mouseUp(at.topLevel, at.client);
+  handleInputNow();
+}
+
+void pressAt(HWND window, int x, int y) {
+  if (win32::findWindow(window) == nullptr) return;
+  pointer = pointIn(window, x, y);
+  win32::mouseDown(pointer.topLevel, pointer.client);
+  handleInputNow();
+}
+
+void moveMouseTo(HWND window, int x, int y) {
+  if (win32::findWindow(window) == nullptr) return;
+  pointer = pointIn(window, x, y);
+  win32::mouseMove(pointer.topLevel, pointer.client);
+  handleInputNow();
+}
+
+void releaseMouse() {
+  if (pointer.topLevel == nullptr) return;
+  win32::mouseUp(pointer.topLevel, pointer.client);
+  pointer = {nullptr, {0, 0}};
+  handleInputNow();
 }
 
 void dragScrollThumb(HWND bar, int pos) {
@@ -174,7 +221,15 @@ void focus(HWND control) {
 void typeText(HWND control, const std::string& text) {
   // A user can neither focus nor type into a disabled or hidden control.
   if (!win32::acceptsInput(control)) return;
-  if (GetFocus() != control) SetFocus(control);
+  if (GetFocus() != control) {
+    SetFocus(control);
+    // As a user would click behind the last character to type there.
+    win32::Window* window = win32::findWindow(control);
+    if (window != nullptr && window->kind == win32::ControlKind::Edit && GetFocus() == control) {
+      auto end = static_cast<WPARAM>(window->text.size());
+      SendMessageA(control, EM_SETSEL, end, static_cast<LPARAM>(end));
+    }
+  }
   HWND top = win32::topLevelOf(control);
   for (char typed : text) {
     unsigned char c = static_cast<unsigned char>(typed);
@@ -189,6 +244,18 @@ void typeText(HWND control, const std::string& text) {
 void pressKey(HWND window, int virtualKey, bool shift) {
   if (win32::findWindow(window) == nullptr) return;
   win32::keyStroke(win32::topLevelOf(window), virtualKey, shift ? 0 : win32::characterOfKey(virtualKey), shift);
+  handleInputNow();
+}
+
+void pressKeyWith(HWND window, int virtualKey, unsigned modifiers) {
+  if (win32::findWindow(window) == nullptr) return;
+  bool shift = (modifiers & kShift) != 0;
+  bool control = (modifiers & kControl) != 0;
+  bool letter = virtualKey >= 'A' && virtualKey <= 'Z';
+  char typed = win32::characterOfKey(virtualKey);
+  if (shift) typed = letter ? static_cast<char>(virtualKey) : 0;
+  if (control) typed = letter ? static_cast<char>(virtualKey - 'A' + 1) : 0;
+  win32::keyStroke(win32::topLevelOf(window), virtualKey, typed, shift, control);
   handleInputNow();
 }
 

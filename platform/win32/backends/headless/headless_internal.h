@@ -20,6 +20,12 @@ void forgetActions();
 void runIdleHook();
 // After input was posted: handles it now unless a modal loop will.
 void handleInputNow();
+// The clock and the clipboard as the backend gives them to the layer.
+void resetClock();
+DWORD tickCount();
+int textWidth(const char* text, int length);
+void putOnClipboard(const std::string& text);
+std::string takeFromClipboard();
 
 }  // namespace headless
 

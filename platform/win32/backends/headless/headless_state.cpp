@@ -1,4 +1,5 @@
 // Reading what the model holds, for assertions.
+#include "../../src/edit_layout.h"
 #include "../../src/window_surface.h"
 #include "headless_internal.h"
 
@@ -23,6 +24,13 @@ ControlState controlState(HWND handle) {
   state.scrollMin = window->scrollMin;
   state.scrollMax = window->scrollMax;
   GetWindowRect(handle, &state.rect);
+  if (window->kind == win32::ControlKind::Edit) {
+    state.shownText = win32::editShownText(*window);
+    state.selectionStart = win32::editSelectionStart(*window);
+    state.selectionEnd = win32::editSelectionEnd(*window);
+    state.caret = window->caret;
+    state.scrollOffset = window->scrollX;
+  }
   return state;
 }
 

@@ -62,22 +62,61 @@
 //                                     the code c: SB_LINEUP, SB_LINEDOWN,
 //                                     SB_PAGEUP or SB_PAGEDOWN
 //   headless::dragScrollThumb(bar, p) drag the thumb to where position p lies
+//   headless::doubleClickAt(w, x, y)  click twice at a point, the second press
+//                                     a double click (an edit field selects the
+//                                     word there)
+//   headless::pressAt(window, x, y)   press the mouse at a point and hold it
+//   headless::moveMouseTo(w, x, y)    move the held mouse there (a drag)
+//   headless::releaseMouse()          release the held mouse where it is
+//   headless::holdScrollBar(bar, c)   press on the part that sends the code c
+//                                     and hold it there (see advanceClock)
 //   headless::focus(control)          move the keyboard focus there (SetFocus)
 //   headless::typeText(control, text) focus it if needed, then type each
 //                                     character as a key stroke; nothing for a
-//                                     disabled or hidden control
+//                                     disabled or hidden control. An edit field
+//                                     that gets the focus this way gets its caret
+//                                     behind its last character, as a user who
+//                                     clicks there; one that has the focus
+//                                     already types at its caret, replacing its
+//                                     selection
 //   headless::pressKey(window, vk)    press and release a virtual key in the
 //                                     window (to its focus when that lies there);
 //                                     pressKey(window, VK_TAB, true) is Shift+Tab
+//   headless::pressKeyWith(w, vk, m)  the same with the modifiers m held: kShift,
+//                                     kControl or both. With Ctrl a letter types
+//                                     its control code (Ctrl+V 22), with Shift
+//                                     its capital; other keys type nothing then
 //   headless::closeWindow(window)     press the close box; false when the window
 //                                     has none
 //   headless::pumpMessages()          handle every queued message now, as above
 //                                     (a no-op when called while it runs)
 //
+// The clock (SetTimer's timers, WM_TIMER, held scroll arrows)
+//   headless::clock()                 the layer's clock in milliseconds: 0 after
+//                                     reset(), and it moves only when the test
+//                                     advances it
+//   headless::advanceClock(ms)        the clock runs ms forward, stopping at each
+//                                     moment a timer falls due to handle the
+//                                     queued messages then, as above (in an idle
+//                                     hook they stay queued for the program's
+//                                     loop); a timer that fell due several times
+//                                     before its message was taken gives one
+//                                     WM_TIMER, as in Win32
+//
+// The clipboard (empty after reset())
+//   headless::setClipboardText(text)  what the next paste takes
+//   headless::clipboardText()         what the last copy or cut put there
+//
+// Text in controls: every character is kCharacterWidth pixels wide. An edit
+// field's text starts kEditMargin pixels inside its client area, less the
+// pixels it is scrolled by (ControlState::scrollOffset), so the place before
+// character i lies at x = kEditMargin + i * kCharacterWidth - scrollOffset.
+//
 // Reading the windows
 //   headless::controlState(window)    text, class, id, style, checked, enabled,
 //                                     visible, focused, list lines and selection,
-//                                     scroll position and range
+//                                     scroll position and range; an edit field's
+//                                     shown text, selection, caret and scroll
 //   headless::topLevelWindows()       every existing top-level window, oldest
 //                                     first, hidden ones included
 //   headless::findTopLevel(caption)   the newest top-level window with that
@@ -132,6 +171,20 @@ void dragScrollThumb(HWND bar, int pos);
 void focus(HWND control);
 void typeText(HWND control, const std::string& text);
 void pressKey(HWND window, int virtualKey, bool shift = false);
+enum Modifier : unsigned { kShift = 1, kControl = 2 };
+void pressKeyWith(HWND window, int virtualKey, unsigned modifiers);
+void doubleClickAt(HWND window, int x, int y);
+void pressAt(HWND window, int x, int y);
+void moveMouseTo(HWND window, int x, int y);
+void releaseMouse();
+void holdScrollBar(HWND bar, int code);
+
+DWORD clock();
+void advanceClock(DWORD milliseconds);
+void setClipboardText(const std::string& text);
+std::string clipboardText();
+constexpr int kCharacterWidth = 6;
+constexpr int kEditMargin = 1;
 bool closeWindow(HWND window);
 void pumpMessages();
 
@@ -151,6 +204,12 @@ struct ControlState {
   int scrollMin = 0;
   int scrollMax = 0;
   RECT rect{};  // window rectangle on the screen
+  // Edit fields.
+  std::string shownText;  // what the field shows: a masked one its mask characters
+  int selectionStart = 0;  // EM_GETSEL's two ends, equal when nothing is selected
+  int selectionEnd = 0;
+  int caret = 0;           // at one end of the selection
+  int scrollOffset = 0;    // pixels of the text scrolled out on the left
 };
 ControlState controlState(HWND window);
 std::vector<HWND> topLevelWindows();
