@@ -131,7 +131,7 @@ RecordResult readPasswordRecord(FieldReader& reader, SaverSettings& settings) {
 
 std::int32_t SaverSettings::save(const char* fileName) const {
   const std::string bytes = encode(*this);
-  return replaceFile(hostPath(fileName), [&bytes](std::ostream& out) {
+  return replaceFile(fileName, [&bytes](std::ostream& out) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return out.good();
   });
