@@ -245,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DamagedForm>& info) { return std::string(info.param.label); });
 
 TEST_F(SettingsLoad, AStoredFormOfLowerCostsIsTaken) {
+  ASSERT_GE(sodium_init(), 0);
   char cheap[crypto_pwhash_STRBYTES] = {};
   ASSERT_EQ(crypto_pwhash_argon2id_str(cheap, "cheap", 5, crypto_pwhash_argon2id_OPSLIMIT_MIN,
                                        crypto_pwhash_argon2id_MEMLIMIT_MIN),
