@@ -1,22 +1,8 @@
 #include "saver/settings.h"
 
-#include <sodium.h>
-
 #include <cstring>
 
-static_assert(kPasswordDigestBytes == crypto_pwhash_STRBYTES, "stored form is libsodium's hash string");
-static_assert(kPasswordDigestBytes > kMaxPasswordChars && kPasswordDigestBytes <= 32767,
-              "a stored form must never be mistaken for a clear-text record");
-
-namespace {
-
-// libsodium picks its fastest routines once; every later call is a no-op.
-bool sodiumReady() {
-  static const bool ready = sodium_init() >= 0;
-  return ready;
-}
-
-}  // namespace
+#include "saver/password_form.h"
 
 SaverSettings::SaverSettings() : modeList(nullptr) { setDefaults(); }
 
@@ -74,24 +60,15 @@ void SaverSettings::setPassword(const char* text) {
     passwordDigest.clear();
     return;
   }
-  // Zeroed first, so the bytes behind the hash string are always the same.
-  char digest[crypto_pwhash_STRBYTES] = {};
-  if (!sodiumReady() ||
-      crypto_pwhash_str(digest, text, length, crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-    // Out of memory for the hash: the password stays what it was rather than
-    // silently becoming none.
-    return;
-  }
-  passwordDigest.assign(digest, sizeof digest);
+  // Out of memory for the hash: the password stays what it was rather than
+  // silently becoming none.
+  makeStoredForm(text, length, passwordDigest);
 }
 
 bool SaverSettings::passwordMatches(const char* text) const {
   const std::size_t length = text == nullptr ? 0 : std::strlen(text);
   if (passwordDigest.empty()) return length == 0;
-  if (passwordDigest.size() != static_cast<std::size_t>(kPasswordDigestBytes) || !sodiumReady()) return false;
-  // c_str() ends the stored form with a 0 even when the file filled all of it.
-  return crypto_pwhash_str_verify(passwordDigest.c_str(), text == nullptr ? "" : text, length) == 0;
+  return storedFormMatches(passwordDigest, text == nullptr ? "" : text, length);
 }
 
 std::int32_t saveSettings(const char* fileName) { return saverSettings.save(fileName) == 1 ? 1 : 0; }

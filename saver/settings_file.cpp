@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "saver/file_replace.h"
+#include "saver/password_form.h"
 #include "saver/settings.h"
 
 namespace {
@@ -104,7 +105,8 @@ enum class RecordResult { Read, Odd };
 
 // The password record: the stored form as it is (n = its length), or a
 // clear text of 0 to 43 bytes that becomes the stored form. Any other
-// length is no record this saver ever wrote.
+// length is no record this saver ever wrote, and neither is a stored form
+// of another shape or one that asks more of each check than ours do.
 RecordResult readPasswordRecord(FieldReader& reader, SaverSettings& settings) {
   std::uint32_t raw;
   if (!reader.uint(raw, 2)) return RecordResult::Read;  // the file ends here
@@ -112,7 +114,9 @@ RecordResult readPasswordRecord(FieldReader& reader, SaverSettings& settings) {
 
   if (length == kPasswordDigestBytes) {
     std::string stored(kPasswordDigestBytes, '\0');
-    if (reader.bytes(stored.data(), stored.size())) settings.passwordDigest = stored;
+    if (!reader.bytes(stored.data(), stored.size())) return RecordResult::Read;
+    if (!isAcceptableStoredForm(stored)) return RecordResult::Odd;
+    settings.passwordDigest = stored;
     return RecordResult::Read;
   }
   if (length >= 0 && length <= kMaxPasswordChars) {
@@ -127,7 +131,7 @@ RecordResult readPasswordRecord(FieldReader& reader, SaverSettings& settings) {
 
 std::int32_t SaverSettings::save(const char* fileName) const {
   const std::string bytes = encode(*this);
-  return replaceFile(hostPath(fileName), [&bytes](std::ostream& out) {
+  return replaceFile(fileName, [&bytes](std::ostream& out) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return out.good();
   });

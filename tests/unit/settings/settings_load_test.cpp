@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
+#include <functional>
 #include <string>
 
 #include "saver/settings.h"
@@ -183,6 +186,75 @@ TEST_F(SettingsLoad, AStoredFormIsTakenAsItIs) {
   EXPECT_EQ(settings_.passwordEnabled, 2);
   EXPECT_EQ(settings_.passwordDigest, source.passwordDigest);
   EXPECT_TRUE(settings_.passwordMatches("stored"));
+  expectDistinctValues(settings_);
+}
+
+// A stored form made by setPassword, edited by `change` in place.
+std::string editedStoredForm(const std::function<void(std::string&)>& change) {
+  SaverSettings source;
+  source.setPassword("stored");
+  std::string form = source.passwordDigest;
+  change(form);
+  form.resize(static_cast<std::size_t>(kPasswordDigestBytes), '\0');
+  return form;
+}
+std::function<void(std::string&)> replacing(const std::string& from, const std::string& to) {
+  return [from, to](std::string& form) {
+    const std::size_t at = form.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    form.replace(at, from.size(), to);
+  };
+}
+
+struct DamagedForm {
+  const char* label;
+  std::function<void(std::string&)> change;
+};
+void PrintTo(const DamagedForm& c, std::ostream* os) { *os << c.label; }
+
+class DamagedStoredForm : public SettingsLoad, public testing::WithParamInterface<DamagedForm> {};
+
+TEST_P(DamagedStoredForm, FailsTheLoadAndChangesNothing) {
+  settings_.starCount = 5;
+  writeFile(withPasswordRecord(1, le16(kPasswordDigestBytes) + editedStoredForm(GetParam().change)));
+  EXPECT_EQ(settings_.load(kSettingsName), 1);
+  EXPECT_EQ(settings_.passwordEnabled, 0);
+  EXPECT_TRUE(settings_.passwordDigest.empty());
+  EXPECT_EQ(settings_.starCount, 5);
+  EXPECT_EQ(settings_.modeNumber, 49);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DamagedStoredForm,
+    testing::Values(
+        // A check would take a gigabyte and seconds at the prompt.
+        DamagedForm{"AGigabyteAndEightPasses", replacing("m=65536,t=2", "m=1048576,t=8")},
+        DamagedForm{"OneKibibyteMoreMemory", replacing("m=65536", "m=65537")},
+        DamagedForm{"OnePassMore", replacing("t=2", "t=3")},
+        DamagedForm{"TwoLanes", replacing("p=1", "p=2")},
+        DamagedForm{"CostsBeyondAnyNumber", replacing("m=65536", "m=99999999999999999999999")},
+        DamagedForm{"LeadingZero", replacing("m=65536", "m=065536")},
+        DamagedForm{"BelowLibsodiumsMinimum", replacing("m=65536,t=2", "m=7,t=1")},
+        DamagedForm{"NoPassAtAll", replacing("t=2", "t=0")},
+        DamagedForm{"AnotherAlgorithm", replacing("$argon2id$", "$argon2i$")},
+        DamagedForm{"AnotherVersion", replacing("v=19", "v=16")},
+        DamagedForm{"SaltCutShort", [](std::string& form) { form.erase(form.find("$", 32) - 1, 1); }},
+        DamagedForm{"BytesBehindTheHash", [](std::string& form) { form[form.find('\0')] = 'x'; }},
+        DamagedForm{"NoHashString", [](std::string& form) { form.assign(form.size(), 'x'); }},
+        DamagedForm{"AllZeros", [](std::string& form) { form.assign(form.size(), '\0'); }}),
+    [](const testing::TestParamInfo<DamagedForm>& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsLoad, AStoredFormOfLowerCostsIsTaken) {
+  ASSERT_GE(sodium_init(), 0);
+  char cheap[crypto_pwhash_STRBYTES] = {};
+  ASSERT_EQ(crypto_pwhash_argon2id_str(cheap, "cheap", 5, crypto_pwhash_argon2id_OPSLIMIT_MIN,
+                                       crypto_pwhash_argon2id_MEMLIMIT_MIN),
+            0);
+  const std::string form(cheap, sizeof cheap);
+  writeFile(withPasswordRecord(1, le16(kPasswordDigestBytes) + form));
+  ASSERT_EQ(settings_.load(kSettingsName), 0);
+  EXPECT_EQ(settings_.passwordDigest, form);
+  EXPECT_TRUE(settings_.passwordMatches("cheap"));
   expectDistinctValues(settings_);
 }
 

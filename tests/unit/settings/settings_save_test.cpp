@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <win32/sync_probe.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "saver/settings.h"
 #include "settings_file_bytes.h"
@@ -38,6 +41,15 @@ TEST_P(SavedField, SitsAtItsOffsetLittleEndian) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SavedField, testing::ValuesIn(fileFields()));
+
+TEST_F(SettingsSave, PutsTheNewFileAndItsNameOnTheDiskBeforeItReturns) {
+  std::vector<std::string> synced;
+  syncProbe::observe([&](const std::string& path) { synced.push_back(path); });
+  const std::int32_t result = settings_.save(kSettingsName);
+  syncProbe::observe(nullptr);
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(synced, (std::vector<std::string>{"Keldsavers/vortalin.ini.new", "Keldsavers"}));
+}
 
 TEST_F(SettingsSave, FieldsOutsideTheFileAreNotStored) {
   settings_.xResolution = 1600;

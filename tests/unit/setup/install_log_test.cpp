@@ -58,8 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"PrefixIsAnotherProduct", le32(1) + names({"Vortal"}), "Vortaline",
                 le32(2) + names({"Vortal", "Vortaline"})},
         LogCase{"CountZero", le32(0), "Vortaline", le32(1) + names({"Vortaline"})},
-        LogCase{"CountNegativeReadsNoName", le32(-2) + names({"Vortaline"}), "Vortaline",
-                le32(-1) + names({"Vortaline", "Vortaline"})},
+        // A count below 0 counts no name either: the product becomes the
+        // first, and is listed.
+        LogCase{"NegativeCountStartsTheListWithTheProduct", le32(-2) + names({"Vortaline"}), "Vortaline",
+                le32(1) + names({"Vortaline"})},
         // A 19-character name takes two reads: its characters, then its 0.
         LogCase{"NineteenCharactersUseTwoReads", le32(2) + names({k19, "Vortaline"}), "Vortaline",
                 le32(3) + names({k19, "Vortaline", "Vortaline"})},
@@ -76,8 +78,39 @@ INSTANTIATE_TEST_SUITE_P(
                 le32(3) + names({"Vortaline"})},
         LogCase{"NameCutByTheEndUnchanged", le32(1) + "Oth", "Vortaline", le32(1) + "Oth"},
         LogCase{"CountCutByTheEndUnchanged", std::string("\x01\x00", 2), "Vortaline", std::string("\x01\x00", 2)},
-        LogCase{"EmptyFileUnchanged", std::string(), "Vortaline", std::string()}),
+        LogCase{"EmptyFileUnchanged", std::string(), "Vortaline", std::string()},
+        // Bytes behind the counted names (a name cut off while it was being
+        // written, a name whose count never was) give way to the new name.
+        LogCase{"CutNameBehindTheCountedOnesGivesWay", le32(1) + names({"Other"}) + "Vor", "Vortaline",
+                le32(2) + names({"Other", "Vortaline"})},
+        LogCase{"StrayNamesBehindCountZeroGiveWay", le32(0) + names({"Other"}), "Vortaline",
+                le32(1) + names({"Vortaline"})},
+        LogCase{"JunkLongerThanTheNameGoesWhole", le32(1) + names({"Other"}) + std::string(40, 'j'), "Vortaline",
+                le32(2) + names({"Other", "Vortaline"})},
+        LogCase{"StrayCopyOfTheProductIsNoListing", le32(1) + names({"Other", "Vortaline"}), "Vortaline",
+                le32(2) + names({"Other", "Vortaline"})},
+        // A long name that its last counted read only begins stays whole.
+        LogCase{"LongLastNameStaysWhole", le32(1) + names({k19 + "Vortaline"}) + "junk", "Other",
+                le32(2) + names({k19 + "Vortaline", "Other"})},
+        LogCase{"LongLastNameCutByTheEndUnchanged", le32(1) + k19 + "Vort", "Other", le32(1) + k19 + "Vort"}),
     [](const testing::TestParamInfo<LogCase>& info) { return std::string(info.param.label); });
+
+// The files that once ended up without the product while the call said 0.
+class BytesBehindTheCountedNames : public testing::TestWithParam<std::string> {};
+
+TEST_P(BytesBehindTheCountedNames, LeaveTheProductListed) {
+  TempDir dir;
+  ScopedCurrentDir current(dir.path());
+  dir.write("install.log", GetParam());
+  ASSERT_EQ(recordInstalledProduct("Vortaline"), 0);
+  const std::string once = dir.read("install.log");
+  ASSERT_EQ(once.back(), '\0');
+  EXPECT_EQ(recordInstalledProduct("Vortaline"), 0);
+  EXPECT_EQ(dir.read("install.log"), once) << "a listed product is never written again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, BytesBehindTheCountedNames,
+                         testing::Values(le32(1) + names({"Other"}) + "Vor", le32(0) + names({"Other", "More"})));
 
 TEST(InstallLogFile, ANewFileIsTheNameAndFiveBytes) {
   TempDir dir;
