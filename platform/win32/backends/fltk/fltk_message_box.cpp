@@ -4,6 +4,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ class MessageBoxWindow : public Fl_Double_Window {
     if (icon_ != MessageIcon::NoIcon) drawMessageIcon(icon_, kMargin + win32::kDialogFrame, top + kMargin);
     setSysColor(COLOR_WINDOWTEXT);
     fl_font(dialogFont(), kFontSize);
-    fl_draw(text_.c_str(), textX_, textY_, textW_, textH_, FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+    fl_draw(text_.c_str(), textX_, textY_, textW_, textH_, FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP,
+            nullptr, 0);
     for (std::size_t i = 0; i < buttons_.size(); ++i) drawButton(i);
   }
 
@@ -118,12 +120,20 @@ class MessageBoxWindow : public Fl_Double_Window {
  private:
   void layOut() {
     fl_font(dialogFont(), kFontSize);
-    int textW = 0;
-    int textH = 0;
-    fl_measure(text_.c_str(), textW, textH, 0);
     int top = win32::kDialogFrame + win32::kCaptionHeight;
     int iconSpace = icon_ != MessageIcon::NoIcon ? 32 + 16 : 0;
     textX_ = win32::kDialogFrame + kMargin + iconSpace;
+    // Windows wraps a box's text at about five eighths of the screen's width,
+    // so a long paragraph makes a taller box, never one wider than the screen.
+    int widest = std::max(100, Fl::w() * 5 / 8 - textX_ - kMargin - win32::kDialogFrame);
+    int textW = 0;
+    int textH = 0;
+    fl_measure(text_.c_str(), textW, textH, 0);
+    if (textW > widest) {
+      textW = widest;
+      textH = 0;
+      fl_measure(text_.c_str(), textW, textH, 0);
+    }
     textW_ = textW;
     textH_ = textH;
     int contentH = std::max(textH, icon_ != MessageIcon::NoIcon ? 32 : 0);
