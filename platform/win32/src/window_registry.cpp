@@ -189,6 +189,13 @@ HWND createWindow(const WindowClass& windowClass, DWORD exStyle, const char* tex
     window->owner = topLevelOf(parent);
     defaultTopLevelPlace(*window, x, y, width, height);
   }
+  // A list box shows whole lines only, unless told otherwise: it gives up
+  // the part of its height where a line would be cut, as Win32's does.
+  if (child && window->kind == ControlKind::ListBox && (style & LBS_NOINTEGRALHEIGHT) == 0) {
+    RECT insets = frameInsets(*window);
+    int lineSpace = height - insets.top - insets.bottom;
+    if (lineSpace > kListItemHeight) window->rect.bottom -= lineSpace % kListItemHeight;
+  }
   Window* raw = window.get();
   windows[handle] = std::move(window);
   creationOrder.push_back(handle);

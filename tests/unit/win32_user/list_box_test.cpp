@@ -73,4 +73,36 @@ TEST_F(ListBox, ADisabledListTakesNoClick) {
   EXPECT_EQ(SendDlgItemMessageA(dialog, kList, LB_GETCURSEL, 0, 0), LB_ERR);
 }
 
+
+// Created straight from CreateWindowExA so each case picks its own height.
+struct IntegralHeightCase {
+  const char* name;
+  DWORD extraStyle;
+  int height;
+  int clientHeight;
+};
+void PrintTo(const IntegralHeightCase& c, std::ostream* out) { *out << c.name; }
+
+class ListBoxHeight : public testing::TestWithParam<IntegralHeightCase> {};
+
+TEST_P(ListBoxHeight, ShowsWholeLinesUnlessToldOtherwise) {
+  const IntegralHeightCase& c = GetParam();
+  HWND parent = CreateWindowExA(0, "static", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND list = CreateWindowExA(0, "listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | c.extraStyle, 0, 0, 100,
+                              c.height, parent, nullptr, nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  RECT client;
+  GetClientRect(list, &client);
+  EXPECT_EQ(client.bottom, c.clientHeight);
+  DestroyWindow(parent);
+}
+
+// Lines are 13 px high and the sunken edge takes 2 px at the top and bottom.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ListBoxHeight,
+    testing::Values(IntegralHeightCase{"CutLineGivenUp", 0, 68, 52}, IntegralHeightCase{"WholeLinesKept", 0, 43, 39},
+                    IntegralHeightCase{"NoIntegralHeightKeepsAll", LBS_NOINTEGRALHEIGHT, 68, 64},
+                    IntegralHeightCase{"LessThanALineKept", 0, 12, 8}),
+    [](const testing::TestParamInfo<IntegralHeightCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
