@@ -56,8 +56,9 @@ struct Handlers {
 void reset();
 Answers& answers();
 const Handlers& handlers();
-// The context initFramework hands out; its DrawContext takes the size of the
-// mode entered.
+// The context initFramework hands out (its first field the stand-in's one
+// DrawContext, which takes the size of the mode entered); tests of the
+// handlers may use it without initFramework.
 FrameworkContext* context();
 
 // What readIntervalTimer gives: startIntervalTimer sets it to 0, a test sets

@@ -48,6 +48,7 @@ void notePictureFreed(const LoadedBitmap* bitmap) {
 void reset() {
   recording_gl::reset();
   detail::standIn() = detail::StandIn{};
+  detail::standIn().context.drawContext = &detail::standIn().drawContext;
   // Pictures a test left unfreed are forgotten, not freed: the test may
   // still hold them.
   detail::livePictureSet().clear();

@@ -18,6 +18,7 @@
 #include "platform/gltt/gltt.h"
 #include "recording_kit/recording_kit.h"
 #include "saver/input.h"
+#include "saver/object_set.h"
 #include "saver/label_font.h"
 #include "saver/scene.h"
 #include "saver/settings.h"
@@ -45,6 +46,8 @@ inline void resetSaverStatics() {
   mouseOriginX = -1;
   mouseOriginY = -1;
   saverSettings.setDefaults();
+  // Its pattern state outlives a reset, as in a run; a process starts it at zero.
+  objectSet = *std::make_unique<ObjectSet>();
 }
 
 // A fresh stand-in kit and saver; the current directory is given back at the end.
