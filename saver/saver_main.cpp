@@ -72,6 +72,9 @@ int runSaverMode() {
   // reaches the mode set, and the kit's words for it end the saver.
   if (mode.modeNumber == kNoDisplayMode) failWithKitText();
   if (enterDisplayMode(mode, 0, 3, 0) == 0) failWithKitText();
+  // With a password the saver keeps the keyboard and the pointer, so that
+  // the desktop's shortcuts reach the prompt instead of switching away.
+  if (saverSettings.passwordEnabled == 1) setInputGrab(1);
   initScene();
   runFrameworkLoop();
   tearDown();

@@ -75,6 +75,8 @@ int enterDisplayMode(const FrameworkMode* mode, int windowed, int pages, int sys
   return 1;
 }
 
+void setInputGrab(int grab) { record("setInputGrab", {double(grab)}); }
+
 void restoreDisplay() { record("restoreDisplay", {}); }
 
 void attachLogicHandler(LoopHandler h) {

@@ -1,6 +1,7 @@
 // Saver mode from the start-up to the teardown, against the stand-in kit:
 // the order of the kit's calls, the picture checks, the driver selection,
 // the settings read and never written, and the fatal paths.
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -90,6 +91,23 @@ TEST_F(StartUp, WithAPasswordBothPicturesAreCheckedFirstAndTheChosenOneIsFreedAt
   EXPECT_EQ(recording_kit::livePictures(), 0);
 }
 
+// A password means the saver keeps the keyboard and the pointer from the
+// moment its mode is entered; without one nothing grabs.
+TEST_F(StartUp, WithAPasswordTheInputIsGrabbedRightAfterTheModeIsEntered) {
+  SaverSettings settings;
+  settings.passwordEnabled = 1;
+  writeSettings(settings);
+  run();
+  EXPECT_TRUE(sameCalls(only({"enterDisplayMode", "setInputGrab", "setupGLContext"}),
+                        {Call("enterDisplayMode", {640, 480, 16, 0, 3, 0}), Call("setInputGrab", {1}),
+                         Call("setupGLContext", {0x12})}));
+  const std::vector<Call> kit = kitCalls();
+  const auto entered = std::find(kit.begin(), kit.end(), Call("enterDisplayMode", {640, 480, 16, 0, 3, 0}));
+  ASSERT_NE(entered, kit.end());
+  ASSERT_NE(entered + 1, kit.end());
+  EXPECT_EQ(entered[1], Call("setInputGrab", {1}));
+}
+
 struct MissingPictureCase {
   std::set<std::string> missing;
   std::string text;
@@ -151,6 +169,7 @@ TEST_F(StartUp, APasswordFlagOfNeither0Nor1LooksAtNoPictureAndTheFirstKeyEndsThe
     EXPECT_EQ(recording_gl::countOf("checkBitmapFile") + recording_gl::countOf("readBitmapFile") +
                   recording_gl::countOf("freeBitmap") + recording_gl::countOf("drawBitmap"),
               0);
+    EXPECT_EQ(recording_gl::countOf("setInputGrab"), 0);
   }
 }
 
