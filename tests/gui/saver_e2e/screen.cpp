@@ -29,6 +29,16 @@ bool screenSize(int* width, int* height) {
   return ok;
 }
 
+// Xvfb turns away a few percent of connections opened right after another
+// closed; an action that could not reach the display is tried again.
+bool act(const std::string& command) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (run(command)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 }  // namespace
 
 bool run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
@@ -43,12 +53,12 @@ bool waitForWindow(const std::string& title, double seconds) {
 }
 
 bool focusWindow(const std::string& title) {
-  return run("timeout 10 xdotool search --onlyvisible --name " + quoted("^" + title + "$") + " windowfocus --sync");
+  return act("timeout 5 xdotool search --onlyvisible --name " + quoted("^" + title + "$") + " windowfocus --sync");
 }
 
-void pointerTo(int x, int y) { run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)); }
-void pressKey(const std::string& key) { run("xdotool key " + key); }
-void typeText(const std::string& text) { run("xdotool type --delay 40 " + quoted(text)); }
+void pointerTo(int x, int y) { act("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)); }
+void pressKey(const std::string& key) { act("xdotool key " + key); }
+void typeText(const std::string& text) { act("xdotool type --delay 40 " + quoted(text)); }
 
 Screen::Pixel Screen::at(int x, int y) const {
   const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
@@ -58,9 +68,11 @@ Screen::Pixel Screen::at(int x, int y) const {
 Screen grabScreen() {
   Screen screen;
   int width = 0, height = 0;
-  if (!screenSize(&width, &height)) return screen;
+  bool sized = false;
+  for (int attempt = 0; attempt < 5 && !sized; ++attempt) sized = screenSize(&width, &height);
+  if (!sized) return screen;
   const std::string path = std::filesystem::temp_directory_path() / "vortaline-e2e-screen.rgb";
-  if (!run("import -window root -depth 8 rgb:" + quoted(path))) return screen;
+  if (!act("import -window root -depth 8 rgb:" + quoted(path))) return screen;
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::filesystem::remove(path);
@@ -87,7 +99,7 @@ std::string saveScreenshot(const std::string& name) {
   const std::string dir = buildDir() + "/screenshots";
   std::filesystem::create_directories(dir);
   const std::string path = dir + "/" + name + ".png";
-  run("import -window root " + quoted(path));
+  act("import -window root " + quoted(path));
   return path;
 }
 

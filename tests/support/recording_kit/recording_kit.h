@@ -52,7 +52,8 @@ struct Handlers {
 };
 
 // Back to the default answers, no handlers, no loop script, timer 0, no
-// picture read, a fresh framework context of 0 x 0; also recording_gl::reset().
+// picture read (those still read are freed), a fresh framework context of
+// 0 x 0; also recording_gl::reset().
 void reset();
 Answers& answers();
 const Handlers& handlers();

@@ -49,8 +49,10 @@ void reset() {
   recording_gl::reset();
   detail::standIn() = detail::StandIn{};
   detail::standIn().context.drawContext = &detail::standIn().drawContext;
-  // Pictures a test left unfreed are forgotten, not freed: the test may
-  // still hold them.
+  // Pictures a test left unread are freed with the rest of the stand-in;
+  // a pointer to one must not outlive the reset.
+  for (const LoadedBitmap* picture : detail::livePictureSet())
+    delete reinterpret_cast<const detail::StandInPicture*>(picture);
   detail::livePictureSet().clear();
 }
 

@@ -1,6 +1,7 @@
 // The command line decides between the configuration dialog and saver mode,
 // and with it the exit code. Every row goes through the program's entry with
 // the stand-in kit and a dialog that ends at once.
+#include <cstdio>
 #include <ostream>
 
 #include "saver/command_line.h"
@@ -18,9 +19,20 @@ struct CommandLineCase {
   Expect expect;
 };
 
+// Tabs and bytes beyond ASCII as escapes, so the cases' names stay plain text.
+std::string printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, c == '\t' ? "\\t" : "\\x%02X", c);
+    out += c >= 32 && c < 127 ? std::string(1, static_cast<char>(c)) : std::string(escaped);
+  }
+  return out;
+}
+
 void PrintTo(const CommandLineCase& c, std::ostream* out) {
   *out << "argv";
-  for (const auto& a : c.argv) *out << " [" << a << "]";
+  for (const auto& a : c.argv) *out << " [" << printable(a) << "]";
 }
 
 class CommandLine : public SaverTest, public testing::WithParamInterface<CommandLineCase> {
@@ -113,6 +125,8 @@ struct ArgumentCase {
   const char* line;
   const char* argument;
 };
+
+void PrintTo(const ArgumentCase& c, std::ostream* out) { *out << "[" << printable(c.line) << "]"; }
 
 class Argument : public testing::TestWithParam<ArgumentCase> {};
 

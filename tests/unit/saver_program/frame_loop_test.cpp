@@ -1,6 +1,7 @@
 // The frame loop over many passes: a render every speed+1 passes, one tick
 // after each render, a frame presented on every pass, the timer restart and
 // the prompt overlay; the loop's end at the end of the pass that asked.
+#include <ostream>
 #include <cstring>
 #include <memory>
 
@@ -76,6 +77,8 @@ struct SpeedCase {
   int advances;
   bool tickBeforeFirstFrame;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << "speed " << c.speed; }
 
 class Pacing : public FrameLoop, public testing::WithParamInterface<SpeedCase> {};
 
@@ -171,6 +174,8 @@ struct TimerCase {
   std::uint32_t reading;
   bool restarts;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* out) { *out << "timer " << c.reading; }
 
 class TimerRestart : public FrameLoop, public testing::WithParamInterface<TimerCase> {};
 

@@ -118,6 +118,8 @@ struct MoveCase {
   bool wakes;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << "to " << c.x << ", " << c.y; }
+
 class DeadZone : public Input, public testing::WithParamInterface<MoveCase> {};
 
 TEST_P(DeadZone, AMoveWakesTheSaverOnlyBeyondFourPixelsOnEitherAxis) {
@@ -170,6 +172,8 @@ struct CodeCase {
   std::uint32_t message;
   bool typed;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* out) { *out << "message " << c.message; }
 
 class CharacterCode : public Input, public testing::WithParamInterface<CodeCase> {};
 
@@ -303,6 +307,10 @@ struct SuspendCase {
   std::int16_t passwordFlag;
   SuspendReason reason;
 };
+
+void PrintTo(const SuspendCase& c, std::ostream* out) {
+  *out << "flag " << c.passwordFlag << (c.reason == Deactivating ? " losing" : " regaining");
+}
 
 class Focus : public Input, public testing::WithParamInterface<SuspendCase> {};
 

@@ -1,4 +1,5 @@
 // The password prompt's drawing at both sizes, and its timeout.
+#include <ostream>
 #include <array>
 #include <cstdio>
 
@@ -36,6 +37,8 @@ struct GeometryCase {
   std::int32_t left, top;        // the picture's top-left corner
   std::int32_t firstX, dotY, s;  // the first dot
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* out) { *out << c.width << " x " << c.height; }
 
 class PromptGeometryAt : public Prompt, public testing::WithParamInterface<GeometryCase> {};
 
@@ -97,6 +100,8 @@ struct TimeoutCase {
   std::uint32_t now;
   bool closes;
 };
+
+void PrintTo(const TimeoutCase& c, std::ostream* out) { *out << "from " << c.start << " to " << c.now; }
 
 class Timeout : public Prompt, public testing::WithParamInterface<TimeoutCase> {};
 

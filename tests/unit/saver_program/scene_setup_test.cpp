@@ -1,6 +1,7 @@
 // The scene's set-up: its calls in order, the picture chosen by resolution,
 // the random draws in the order reset, colours, stars, and the four fatal texts.
 #include <filesystem>
+#include <ostream>
 
 #include "saver/object_set.h"
 #include "saver/random.h"
@@ -87,6 +88,8 @@ struct PictureCase {
   std::int32_t height;
   const char* picture;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.width << " x " << c.height; }
 
 class PictureChoice : public SceneSetUp, public testing::WithParamInterface<PictureCase> {};
 

@@ -1,6 +1,7 @@
 // Saver mode from the start-up to the teardown, against the stand-in kit:
 // the order of the kit's calls, the picture checks, the driver selection,
 // the settings read and never written, and the fatal paths.
+#include <ostream>
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -113,6 +114,11 @@ struct MissingPictureCase {
   std::string text;
   int checks;  // checkBitmapFile calls made before giving up
 };
+
+void PrintTo(const MissingPictureCase& c, std::ostream* out) {
+  for (const auto& name : c.missing) *out << name << " ";
+  *out << "missing";
+}
 
 class MissingPicture : public StartUp, public testing::WithParamInterface<MissingPictureCase> {};
 
