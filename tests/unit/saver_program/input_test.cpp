@@ -258,6 +258,22 @@ TEST_F(Input, EnterAfterTheRightEnterInTheSamePassTestsAgain) {
   EXPECT_EQ(typedLength, 0);
 }
 
+// Once the right Enter asked for the end, the rest of the pass still types:
+// characters and Backspace edit the text, and Enter tests it again.
+TEST_F(Input, InExitRequestedTypingGoesOnAndTheRightEnterKeepsTheEnd) {
+  withPassword("pw");
+  SaverState = ExitRequested;
+  type("p");
+  EXPECT_EQ(SaverState, ExitRequested);
+  type("wx");
+  deliver(keyDown(8));
+  EXPECT_STREQ(typedPassword, "pw");
+  EXPECT_EQ(SaverState, ExitRequested);
+  type("\r");
+  EXPECT_EQ(SaverState, ExitRequested);
+  EXPECT_STREQ(typedPassword, "pw");
+}
+
 TEST_F(Input, AClickAfterTheRightEnterInTheSamePassShowsThePromptAgainWithTheText) {
   withPassword("pw");
   SaverState = PromptShown;

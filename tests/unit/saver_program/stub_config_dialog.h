@@ -1,5 +1,8 @@
 // A configuration dialog that ends as soon as it starts, for tests of the
-// start-up that need to know only that, and how, the dialog was run.
+// start-up that need to know only that, and how, the dialog was run. Its
+// configDialogProc stands in for the real one, which this test program never
+// links (nothing it uses lives beside that in config_dialog.cpp); the real
+// dialog runs in its own tests and, through build/vortalin /c, end to end.
 #ifndef VORTALINE_TESTS_SAVER_PROGRAM_STUB_CONFIG_DIALOG_H
 #define VORTALINE_TESTS_SAVER_PROGRAM_STUB_CONFIG_DIALOG_H
 
