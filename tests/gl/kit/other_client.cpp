@@ -2,13 +2,26 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 Display* asDisplay(void* display) { return static_cast<Display*>(display); }
 
+// Xvfb turns away a few percent of connections opened right after another
+// one closed; a moment later the same connection gets through.
+Display* openDisplayWithRetries() {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (Display* display = XOpenDisplay(nullptr)) return display;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-OtherClient::OtherClient() : display_(XOpenDisplay(nullptr)) {}
+OtherClient::OtherClient() : display_(openDisplayWithRetries()) {}
 
 OtherClient::~OtherClient() {
   if (display_ != nullptr) XCloseDisplay(asDisplay(display_));
