@@ -26,6 +26,10 @@ struct Backend {
   // A modal loop (a dialog or a box) found nothing queued: wait for the user.
   // False when nothing will ever come; the loop then ends with that answer.
   bool (*waitForInput)(HWND modal, INT_PTR* answer);
+  // A program's own loop has nothing to do (MsgWaitForMultipleObjects):
+  // sleep until the user gives input or the timeout in milliseconds passes,
+  // never longer. True when input came.
+  bool (*waitForMessage)(DWORD timeoutMs);
 };
 
 // The backend is chosen by name only: VORTALINE_WIN32_BACKEND=headless, or

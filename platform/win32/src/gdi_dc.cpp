@@ -79,6 +79,8 @@ void finish(const Target& target, bool changed) {
   if (changed && target.window != nullptr) notifyWindowSurfaceChanged(target.window);
 }
 
+std::size_t liveContextCount() { return liveContexts().size(); }
+
 }  // namespace gdi
 }  // namespace win32
 

@@ -82,6 +82,12 @@ Object* stockObject(int index) {
 
 Object* defaultBitmap() { return stock().bitmap; }
 
+std::size_t liveObjectCount() {
+  std::size_t count = 0;
+  for (const auto& entry : liveObjects()) count += entry.second->stock ? 0 : 1;
+  return count;
+}
+
 COLORREF toMonochrome(COLORREF color) {
   // Nearest of black and white by the colour's brightness.
   const int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);

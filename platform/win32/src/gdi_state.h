@@ -75,6 +75,11 @@ Target target(const DeviceContext& dc);
 // Tells the surface's listener, for a window target that was written to.
 void finish(const Target& target, bool changed);
 
+// What the process holds now: live objects other than the stock ones, and
+// live device contexts.
+std::size_t liveObjectCount();
+std::size_t liveContextCount();
+
 // The binary raster operation `rop` (R2_BLACK .. R2_WHITE) of pen P over D.
 COLORREF applyRop2(int rop, COLORREF pen, COLORREF destination);
 

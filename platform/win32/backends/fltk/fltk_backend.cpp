@@ -8,11 +8,13 @@
 #include "../../src/window_model.h"
 #include "../../src/window_surface.h"
 #include "fltk_display.h"
+#include "fltk_refresh.h"
 #include "fltk_window.h"
 
 namespace fltkview {
 
 int showMessageBox(HWND owner, const char* text, const char* caption, UINT style);
+bool waitForMessage(DWORD timeoutMs);  // fltk_message_wait.cpp
 
 namespace {
 
@@ -35,7 +37,7 @@ void windowChanged(HWND window) {
   if (win32::topLevelOf(window) == window) {
     view->sync();
   } else {
-    view->redraw();
+    redrawSoon(view);
   }
 }
 
@@ -45,7 +47,7 @@ void windowCreated(HWND window) {
     listening = true;
     win32::onWindowSurfaceChanged([](HWND changed) {
       ModelView* view = viewOf(changed);
-      if (view != nullptr) view->redraw();
+      if (view != nullptr) redrawSoon(view);
     });
   }
   if (win32::findWindow(window)->parent != nullptr) {
@@ -61,6 +63,7 @@ void windowDestroyed(HWND window) {
     windowChanged(window);
     return;
   }
+  forgetRedraw(it->second);
   it->second->hide();
   Fl::delete_widget(it->second);
   views.erase(it);
@@ -86,5 +89,6 @@ const Backend fltkBackend = {"fltk",
                              fltkview::windowDestroyed,
                              fltkview::windowChanged,
                              fltkview::pollInput,
-                             fltkview::waitForInput};
+                             fltkview::waitForInput,
+                             fltkview::waitForMessage};
 }
