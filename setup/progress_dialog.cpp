@@ -11,7 +11,10 @@ namespace {
 
 constexpr char kAbortQuestion[] = "Installation is not complete!\nAre you sure you want to abort?";
 constexpr char kDirectoryFailure[] = "Directory could not be created!\nAborting setup!";
+// Entered as the set-up has always written it, which matches any case; made,
+// where it is missing, under the name the saver gives it.
 constexpr char kDataDirectory[] = "\\keldsavers";
+constexpr char kDataDirectoryMade[] = "\\Keldsavers";
 
 void fatal(HWND dialog, const char* text) { MessageBoxA(dialog, text, "Fatal error", MB_ICONERROR); }
 
@@ -25,9 +28,11 @@ std::string currentDirectory() {
 }
 
 // Entered when it exists, else created one level deep and then entered.
-bool enterOrCreate(const std::string& path) {
-  if (SetCurrentDirectoryA(path.c_str())) return true;
-  return CreateDirectoryA(path.c_str(), nullptr) && SetCurrentDirectoryA(path.c_str());
+bool enterDataDirectory() {
+  const std::string windowsDir = installerState.windowsDir;
+  if (SetCurrentDirectoryA((windowsDir + kDataDirectory).c_str())) return true;
+  const std::string made = windowsDir + kDataDirectoryMade;
+  return CreateDirectoryA(made.c_str(), nullptr) && SetCurrentDirectoryA(made.c_str());
 }
 
 // The set-up of WM_INITDIALOG; false when it failed, the user told and the
@@ -43,8 +48,7 @@ bool setUpInstallation(HWND dialog) {
 
   // The list of installed products must land in the data directory and
   // nowhere else: a data directory that is missing is made, one level.
-  const std::string dataDirectory = std::string(installerState.windowsDir) + kDataDirectory;
-  if (!enterOrCreate(dataDirectory)) {
+  if (!enterDataDirectory()) {
     SetCurrentDirectoryA(startDirectory);
     fatal(dialog, kDirectoryFailure);
     return false;

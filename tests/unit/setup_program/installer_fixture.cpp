@@ -46,6 +46,8 @@ void InstallerTest::SetUp() {
   installerState = InstallerState();
   std::memset(&setupScript, 0, sizeof setupScript);
   backdropWindow = nullptr;
+  // The name installerMain chooses on this system.
+  std::strcpy(installerState.setupFileName, setupFileNameFor(GetVersion()));
   setWindowsDir(windows_.path());
   current_ = std::make_unique<ScopedCurrentDir>(disk_.path());
 }
@@ -57,7 +59,7 @@ void InstallerTest::TearDown() {
   current_.reset();
 }
 
-void InstallerTest::writeScript(const std::string& text) const { disk_.write("setupNT.xdt", text); }
+void InstallerTest::writeScript(const std::string& text) const { disk_.write(setupFileNameFor(GetVersion()), text); }
 
 void InstallerTest::setWindowsDir(const std::string& path) const {
   std::strncpy(installerState.windowsDir, path.c_str(), sizeof installerState.windowsDir - 1);

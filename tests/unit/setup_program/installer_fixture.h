@@ -32,7 +32,7 @@ class InstallerTest : public testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The script under the name this system reads ("setupNT.xdt").
+  // The script under the name this system reads.
   void writeScript(const std::string& text) const;
   // windowsDir as the install-path dialog would leave it.
   void setWindowsDir(const std::string& path) const;
