@@ -76,7 +76,10 @@ ChildResult runInChild(const std::function<int()>& body) {
   if (child == 0) {
     ::close(fds[0]);
     reportPipe = fds[1];
-    testing::UnitTest::GetInstance()->listeners().Append(new ForwardFailures);
+    // The parent reports what fails here, once.
+    testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+    delete listeners.Release(listeners.default_result_printer());
+    listeners.Append(new ForwardFailures);
     ::alarm(kChildSecondsMax);
     std::exit(body());
   }

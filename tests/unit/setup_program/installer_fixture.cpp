@@ -100,3 +100,18 @@ void onIdlePasses(int maxPasses, std::function<void(int pass)> hook) {
 }
 
 void closeBackdrop() { EXPECT_TRUE(headless::closeWindow(backdropWindow)); }
+
+namespace {
+
+std::function<void()> endCheck;
+
+void runEndCheck() {
+  if (endCheck) endCheck();
+}
+
+}  // namespace
+
+void atRunEnd(std::function<void()> check) {
+  endCheck = std::move(check);
+  std::atexit(runEndCheck);
+}

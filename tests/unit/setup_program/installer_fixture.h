@@ -65,5 +65,8 @@ void acceptInstallPath();
 void onIdlePasses(int maxPasses, std::function<void(int pass)> hook);
 // The backdrop window's close box, pressed from an idle hook.
 void closeBackdrop();
+// Runs check when the child's process ends, however the installer ends it,
+// while the record of the boxes shown is still there to be read.
+void atRunEnd(std::function<void()> check);
 
 #endif
