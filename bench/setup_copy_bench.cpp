@@ -105,12 +105,38 @@ struct Bench {
   }
 };
 
+// The floor under the engine: the same slices of kChunkBytes through the
+// same streams, one block read and one block write each, and nothing else.
+bool bareSliceSeconds(const Bench& files, double* seconds) {
+  static char slice[kChunkBytes];
+  fs::create_directories(files.windows / "out");
+  const Clock::time_point start = Clock::now();
+  for (int f = 0; f < kFiles; ++f) {
+    const std::string name = "f" + std::to_string(f);
+    std::ifstream in(files.disk / name, std::ios::binary);
+    std::ofstream out(files.windows / "out" / name, std::ios::binary | std::ios::trunc);
+    std::streamsize got = kChunkBytes;
+    while (got == kChunkBytes) {
+      in.read(slice, kChunkBytes);
+      got = in.gcount();
+      out.write(slice, got);
+    }
+    if (!out.flush()) return false;
+  }
+  *seconds = secondsSince(start);
+  return true;
+}
+
 const Bench& bench() {
   static Bench made;
   return made;
 }
 
-void copyAgainstCp(benchmark::State& state) {
+using CopyRun = bool (*)(const Bench& files, double* seconds);
+
+bool engineRun(const Bench& files, double* seconds) { return files.engineSeconds(seconds); }
+
+void copyAgainstCp(benchmark::State& state, CopyRun copy = engineRun) {
   const Bench& files = bench();
   const double megabytes = static_cast<double>(kFiles) * kFileBytes / kMegabyte;
   double engineTotal = 0;
@@ -129,7 +155,7 @@ void copyAgainstCp(benchmark::State& state) {
         cp = files.cpSeconds();
         done = cp >= 0;
       } else {
-        done = files.engineSeconds(&engine);
+        done = copy(files, &engine);
       }
     }
     cpFirst = !cpFirst;
@@ -159,6 +185,8 @@ void copyHeadless(benchmark::State& state) {
   copyAgainstCp(state);
 }
 
+void copyBareSlices(benchmark::State& state) { copyAgainstCp(state, bareSliceSeconds); }
+
 // One repaint of the box, the cost that every slice of 25,000 bytes carries.
 void paintProgressBox(benchmark::State& state) {
   headless::activate();
@@ -177,6 +205,7 @@ void paintProgressBox(benchmark::State& state) {
 // The FLTK view first: once headless is chosen it stays.
 BENCHMARK(copyOnFltkView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(copyHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(copyBareSlices)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(paintProgressBox)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

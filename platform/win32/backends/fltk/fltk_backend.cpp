@@ -2,6 +2,7 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <chrono>
 #include <map>
 
 #include "../../src/backend.h"
@@ -69,7 +70,16 @@ void windowDestroyed(HWND window) {
   views.erase(it);
 }
 
-void pollInput() { Fl::check(); }
+void pollInput() {
+  // A program polling in a tight loop (the installer while it copies) would
+  // spend its time asking the display; one look a millisecond keeps input
+  // as prompt as anyone can tell.
+  static std::chrono::steady_clock::time_point lastLook;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastLook < std::chrono::milliseconds(1)) return;
+  lastLook = now;
+  Fl::check();
+}
 
 bool waitForInput(HWND, INT_PTR*) {
   // Whatever the user does arrives through the views' event handlers; a
