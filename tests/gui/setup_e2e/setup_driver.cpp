@@ -30,26 +30,31 @@ std::string screenshotPath(const std::string& name) {
   return dir + "/" + name + ".png";
 }
 
-SetupProcess::SetupProcess(const std::string& program, const std::string& startDir, const std::string& windowsDir) {
+RunningProgram::RunningProgram(const std::string& program, const std::string& argument, const std::string& startDir,
+                               const std::string& windowsDir) {
   std::fflush(nullptr);
   pid_ = ::fork();
   if (pid_ == 0) {
     if (::chdir(startDir.c_str()) != 0) std::_Exit(126);
     ::setenv("WINDIR", windowsDir.c_str(), 1);
     ::unsetenv("VORTALINE_WIN32_BACKEND");  // the real view
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (argument.empty()) {
+      ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    } else {
+      ::execl(program.c_str(), program.c_str(), argument.c_str(), static_cast<char*>(nullptr));
+    }
     std::_Exit(127);
   }
 }
 
-SetupProcess::~SetupProcess() {
+RunningProgram::~RunningProgram() {
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
   }
 }
 
-int SetupProcess::waitForExit(int seconds) {
+int RunningProgram::waitForExit(int seconds) {
   for (int tries = 0; pid_ > 0 && tries < seconds * 20; ++tries) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {

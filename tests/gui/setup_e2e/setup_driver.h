@@ -1,6 +1,6 @@
-// The real setup program as a person runs it: started from a disk folder
-// with a Windows directory of the test's own, its windows waited for by
-// title with bounded retries, keys pressed through xdotool.
+// The real programs as a person runs them: started from a folder with a
+// Windows directory of the test's own, their windows waited for by title
+// with bounded retries, keys pressed through xdotool.
 #ifndef VORTALINE_TESTS_GUI_SETUP_E2E_SETUP_DRIVER_H
 #define VORTALINE_TESTS_GUI_SETUP_E2E_SETUP_DRIVER_H
 
@@ -15,13 +15,15 @@ std::string buildDir();
 std::string diskDir();
 std::string screenshotPath(const std::string& name);
 
-class SetupProcess {
+class RunningProgram {
  public:
-  // Starts `program` with `startDir` as its current directory and WINDIR set.
-  SetupProcess(const std::string& program, const std::string& startDir, const std::string& windowsDir);
-  ~SetupProcess();  // kills it if it still runs
-  SetupProcess(const SetupProcess&) = delete;
-  SetupProcess& operator=(const SetupProcess&) = delete;
+  // Starts `program` (with one argument unless it is empty) with `startDir`
+  // as its current directory and WINDIR set.
+  RunningProgram(const std::string& program, const std::string& argument, const std::string& startDir,
+                 const std::string& windowsDir);
+  ~RunningProgram();  // kills it if it still runs
+  RunningProgram(const RunningProgram&) = delete;
+  RunningProgram& operator=(const RunningProgram&) = delete;
 
   // The exit code once it ended within the bound, else -1 (it is killed).
   int waitForExit(int seconds = 20);

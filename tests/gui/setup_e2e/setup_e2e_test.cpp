@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,7 +88,7 @@ class SetupDisk : public testing::Test {
 
 TEST_F(SetupDisk, InstallsEveryListedFileIntoAFreshWindowsDirectory) {
   {
-    e2e::SetupProcess setup(e2e::diskDir() + "/setup", e2e::diskDir(), windows_.path());
+    e2e::RunningProgram setup(e2e::diskDir() + "/setup", "", e2e::diskDir(), windows_.path());
     answer({{"Setup", ""}, {"Install path", "setup_path"}, {"Finished setup", ""}, {"Information", ""}});
     EXPECT_EQ(setup.waitForExit(), 0);
   }
@@ -101,11 +102,28 @@ TEST_F(SetupDisk, InstallsEveryListedFileIntoAFreshWindowsDirectory) {
 
   // A second installation on top of the first.
   {
-    e2e::SetupProcess setup(e2e::diskDir() + "/setup", e2e::diskDir(), windows_.path());
+    e2e::RunningProgram setup(e2e::diskDir() + "/setup", "", e2e::diskDir(), windows_.path());
     answer({{"Setup", ""}, {"Install path", ""}, {"Finished setup", ""}, {"Information", ""}});
     EXPECT_EQ(setup.waitForExit(), 0);
   }
   expectInstalled(e2e::diskDir());
+}
+
+TEST_F(SetupDisk, TheInstalledSaverRunsFromTheWindowsDirectory) {
+  const bool saverListed =
+      std::any_of(files_.begin(), files_.end(), [](const Listed& file) { return file.destination == "vortalin"; });
+  if (!saverListed) GTEST_SKIP() << "this build's disk carries no saver";
+  {
+    e2e::RunningProgram setup(e2e::diskDir() + "/setup", "", e2e::diskDir(), windows_.path());
+    answer({{"Setup", ""}, {"Install path", ""}, {"Finished setup", ""}, {"Information", ""}});
+    ASSERT_EQ(setup.waitForExit(), 0);
+  }
+  // Its settings dialog, opened with /c from anywhere, closed with Esc:
+  // exit code 1, as after /c.
+  e2e::RunningProgram saver(windows_.path() + "/vortalin", "/c", "/", windows_.path());
+  ASSERT_TRUE(e2e::waitForWindow("Vortaline")) << "the installed saver did not open its settings";
+  e2e::pressKey("Escape");
+  EXPECT_EQ(saver.waitForExit(), 1);
 }
 
 TEST_F(SetupDisk, ADiskPromptHoldsTheCopyWithTheBarPartWay) {
@@ -125,7 +143,7 @@ TEST_F(SetupDisk, ADiskPromptHoldsTheCopyWithTheBarPartWay) {
   }
   disk.write("setupNT.xdt", script);
   {
-    e2e::SetupProcess setup(e2e::diskDir() + "/setup", disk.path(), windows_.path());
+    e2e::RunningProgram setup(e2e::diskDir() + "/setup", "", disk.path(), windows_.path());
     answer({{"Setup", ""}, {"Install path", ""}, {"Disk Change", "setup_progress"}, {"Finished setup", ""},
             {"Information", ""}});
     EXPECT_EQ(setup.waitForExit(), 0);
