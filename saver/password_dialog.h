@@ -6,6 +6,12 @@
 
 #include <windows.h>
 
+// The three masked fields: the current password (disabled while none is
+// set), the new one and its confirmation.
+constexpr int kOldPasswordField = 100;
+constexpr int kNewPasswordField = 101;
+constexpr int kConfirmPasswordField = 102;
+
 INT_PTR CALLBACK passwordDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

@@ -1,18 +1,21 @@
 // The eight display drivers and the detection of the modes they serve.
-// A driver serves a mode only when the display offers the mode's width and
-// height (at any depth): every mode is set as a real display mode change to
-// that resolution, and the kit's OpenGL frame takes the mode's depth. "Own
-// depth" is the depth the display itself runs at for that resolution. Files
-// carry the mode's bits: "FDIB16.DRV" and so on.
-//   flag driver           files        depths            resolutions
-//   1    WinDirect        WDIR<n>      own depth         all the display offers
-//   2    DirectDraw       DDRAW<n>     8, 16, own depth  all the display offers
+// A driver serves a mode only up to the display's own size: the mode's width
+// and height may not exceed the desktop's (display_probe.h says how the probe
+// gives it). Whether the display lists the mode itself does not matter: a
+// mode is never set as a change of the display's mode, but shown full screen
+// on the desktop as it runs, rendered at the mode's own resolution and scaled
+// to the screen with its aspect kept; the kit's OpenGL frame takes the mode's
+// depth. "Own depth" is the depth the desktop runs at. Files carry the mode's
+// bits: "FDIB16.DRV" and so on.
+//   flag driver           files        depths            resolutions (up to the display's size)
+//   1    WinDirect        WDIR<n>      own depth         all
+//   2    DirectDraw       DDRAW<n>     8, 16, own depth  all
 //   3    Standard VGA     VGA8         8                 320 x 200
 //   4    Mode X           VGAX8        8                 below 640 wide
 //   5    VESA VBE 2.0     VBE<n>       all               classic (ids 0-76)
 //   6    Linear           LINEAR<n>    all               classic from 640 x 480, wide
 //   7    VESA VBE/AF      ACCEL<n>     8, 15, 16, 32     classic from 640 x 480
-//   8    Full screen DIB  FDIB<n>      all               all the display offers
+//   8    Full screen DIB  FDIB<n>      all               all
 // When several enabled drivers serve a mode, the first of this order serves it:
 // Standard VGA, Mode X, VESA VBE/AF, Linear, VESA VBE 2.0, WinDirect,
 // DirectDraw, Full screen DIB. Pages: Standard VGA 1; Mode X as many as fit in
@@ -53,8 +56,8 @@ int enableDisplayDrivers(int winDirect, int directDraw, int vga, int modeX, int 
 
 // ---------------------------------------------------------------- detection
 
-// Asks the enabled drivers which modes the display offers and rebuilds the
-// detected list. *driver and *mode of -1 mean any; a driver number limits the
+// Asks the enabled drivers which modes they offer on the display and rebuilds
+// the detected list. *driver and *mode of -1 mean any; a driver number limits the
 // detection to that driver (when enabled), a mode number to that mode. Hands
 // back the driver and mode of the largest detected mode (most pixels, then
 // most bits), or -1 and -1 when none; null pointers mean any and get nothing

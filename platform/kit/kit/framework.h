@@ -84,17 +84,30 @@ int lookupFrameworkMode(FrameworkMode* record, int32_t width, int32_t height, in
 inline int lookupFrameworkMode(FrameworkMode& record, int32_t width, int32_t height, int32_t bitsPerPixel) {
   return lookupFrameworkMode(&record, width, height, bitsPerPixel);
 }
-// Sets the display to the mode, full screen (windowed 0) or in a window of
-// the mode's size (windowed 1), with as many pages as the mode has, at most
-// the pages asked (at least 1). A system-memory back buffer is not needed:
-// the OpenGL frame has its own. A mode entered anew needs setupGLContext
-// again. 1 when set; 0 with a result code.
+// Enters the mode full screen (windowed 0) or in a window of the mode's size
+// (windowed 1), with as many pages as the mode has, at most the pages asked
+// (at least 1). Full screen never changes the display's own mode: a window
+// covers the display at the desktop's size, and a mode of another size is
+// rendered at its own resolution off screen and scaled to fill the screen at
+// presentFrame, its aspect kept, with black bars where the aspects differ.
+// Either way the frame, the DrawContext, 2D drawing and input events are in
+// pixels of the mode. A system-memory back buffer is not needed: the OpenGL
+// frame has its own. A mode entered anew needs setupGLContext again. 1 when
+// entered; 0 with a result code.
 int enterDisplayMode(const FrameworkMode* mode, int windowed, int pages, int systemMemoryBackBuffer);
 inline int enterDisplayMode(const FrameworkMode& mode, int windowed, int pages, int systemMemoryBackBuffer) {
   return enterDisplayMode(&mode, windowed, pages, systemMemoryBackBuffer);
 }
-// Closes the mode's window and gives the display back its own mode. Runs on
-// every exit of the process too.
+// Non-zero: the full-screen window grabs the keyboard and the pointer, so
+// that Alt+Tab and the desktop's other shortcuts reach the framework's
+// handlers instead of switching away, and the pointer stays on the window;
+// it takes the input focus to do so. 0 releases both. It may be asked before
+// or after enterDisplayMode and holds for the mode's window (a window in
+// windowed mode never grabs) until restoreDisplay, which releases it. Without
+// a call nothing grabs.
+void setInputGrab(int grab);
+// Closes the mode's window, releases the input grab and leaves the display
+// to the desktop. Runs on every exit of the process too.
 void restoreDisplay();
 
 #endif

@@ -28,7 +28,9 @@ constexpr uint32_t kModifierMiddleButton = 0x0400;
 // Backspace 8, Tab 9, Esc 27, Ctrl with a letter 1 to 26; 0 for keys without
 // one) and the key's scan code
 // in the next byte; for mouse buttons the button (1 left, 2 right, 3 middle).
-// x, y: the mouse in pixels of the mode, origin top left. time: milliseconds.
+// x, y: the mouse in pixels of the mode, origin top left, also where the
+// frame is scaled to the screen (a point in the black bars goes to the
+// frame's nearest edge). time: milliseconds.
 struct InputEvent {
   uint32_t code;
   uint32_t time;
@@ -56,7 +58,9 @@ void attachMouseUpHandler(EventHandler handler);
 void attachMouseMoveHandler(EventHandler handler);
 // Focus loss (and a request to close the window) arrive as Deactivating after
 // the draw calls have stopped; the focus's return as Reactivated, after which
-// they go on. The answer to Deactivating: RunWhileInactive keeps the draw calls
+// they go on. A window that never had the focus cannot lose it: focus loss
+// counts only once the mode's window has had the focus, so a window manager
+// that withholds the focus while the window opens ends nothing. The answer to Deactivating: RunWhileInactive keeps the draw calls
 // going; StayActive refuses a close request (focus on X11 cannot be refused);
 // any other answer lets a close request end the loop.
 void attachSuspendHandler(SuspendHandler handler);

@@ -21,7 +21,8 @@ enum KitResult : int32_t {
   kResultBadBitmap = 13,        // the file is not a valid Windows BMP
   kResultOutOfMemory = 14,
   kResultBadWriteMode = 15,     // drawBitmap knows write mode 0 (replace) only
-  kResultCount = 16
+  kResultNoOffscreenFrame = 16, // the OpenGL driver cannot render a mode off screen to scale it
+  kResultCount = 17
 };
 
 // The last result left behind by a failing operation, and kResultOk from then on.

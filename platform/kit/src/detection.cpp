@@ -8,8 +8,7 @@ namespace {
 
 DisplayModeProbe currentProbe = nullptr;
 ProbedDisplayMode probed[kMaxProbedModes];
-ProbedDisplayMode lastProbed[kMaxProbedModes];
-DisplayOffer lastOffer = {lastProbed, 0};
+DisplayOffer lastOffer = {false, {0, 0, 0, 0}};
 Detection detected = {{{kModeListEnd}}, 0, {}, {}};
 
 bool depthPasses(uint8_t filter, int bitsPerPixel) {
@@ -51,11 +50,12 @@ void detect(const bool enabled[kDriverCount], uint8_t depthFilter, int32_t onlyD
   out->list[out->count] = kModeListEnd;
 }
 
-DisplayOffer probeDisplay() {
+bool probeDisplay(DisplayOffer* display) {
   DisplayModeProbe probe = currentProbe != nullptr ? currentProbe : sdlDisplayModeProbe;
   int count = probe(probed, kMaxProbedModes);
   if (count > kMaxProbedModes) count = kMaxProbedModes;
-  return {probed, count};
+  *display = displayFromProbe(probed, count < 0 ? 0 : count);
+  return count >= 0;
 }
 
 const DisplayOffer& lastProbedDisplay() { return lastOffer; }
@@ -67,17 +67,17 @@ void setDisplayModeProbe(DisplayModeProbe probe) { kit::currentProbe = probe; }
 int probeDisplayDrivers(int32_t* driver, int32_t* mode) {
   int32_t onlyDriver = driver != nullptr ? *driver : -1;
   DisplayModeId onlyMode = mode != nullptr ? *mode : -1;
-  kit::DisplayOffer offer = kit::probeDisplay();
-  kit::lastOffer.count = 0;
-  if (offer.count < 0) {
+  kit::DisplayOffer offer;
+  bool present = kit::probeDisplay(&offer);
+  kit::lastOffer = kit::DisplayOffer{false, {0, 0, 0, 0}};
+  if (!present) {
     kit::detect(kit::detectionDrivers(), 0, -1, -1, kit::lastOffer, &kit::detected);
     if (driver != nullptr) *driver = -1;
     if (mode != nullptr) *mode = -1;
     kit::setResult(kResultNoDisplay);
     return -1;
   }
-  for (int i = 0; i < offer.count; ++i) kit::lastProbed[i] = offer.modes[i];
-  kit::lastOffer.count = offer.count;
+  kit::lastOffer = offer;
   const uint8_t allDepths = kFilter8Bit | kFilter15And16Bit | kFilter24Bit | kFilter32Bit;
   kit::detect(kit::detectionDrivers(), allDepths, onlyDriver, onlyMode, kit::lastOffer, &kit::detected);
   DisplayModeId best = -1;

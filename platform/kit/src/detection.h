@@ -19,14 +19,13 @@ struct Detection {
 void detect(const bool enabled[kDriverCount], uint8_t depthFilter, int32_t onlyDriver, DisplayModeId onlyMode,
             const DisplayOffer& display, Detection* out);
 
-// Asks the current probe; the modes stay valid until the next call. The count
-// is -1 when there is no display.
-DisplayOffer probeDisplay();
+// Asks the current probe. False when there is no display to ask.
+bool probeDisplay(DisplayOffer* display);
 
 // The display as the last probeDisplayDrivers saw it.
 const DisplayOffer& lastProbedDisplay();
 
-// SDL's probe: the modes of the first display.
+// SDL's probe: the desktop's mode of the first display.
 int sdlDisplayModeProbe(ProbedDisplayMode* modes, int capacity);
 
 }  // namespace kit

@@ -1,27 +1,9 @@
 #include "framework_state.h"
+#include "offscreen_frame.h"
 #include "results.h"
 
 namespace kit {
 namespace {
-
-// The display's own mode of that size; among several, the one of the same
-// depth, then the fastest refresh. False when the display has none.
-bool findDisplayMode(int width, int height, int bitsPerPixel, SDL_DisplayMode* out) {
-  bool found = false;
-  int count = SDL_GetNumDisplayModes(0);
-  for (int i = 0; i < count; ++i) {
-    SDL_DisplayMode m;
-    if (SDL_GetDisplayMode(0, i, &m) != 0 || m.w != width || m.h != height) continue;
-    bool sameDepth = int(SDL_BITSPERPIXEL(m.format)) == bitsPerPixel;
-    bool bestSameDepth = found && int(SDL_BITSPERPIXEL(out->format)) == bitsPerPixel;
-    if (!found || (sameDepth && !bestSameDepth) ||
-        (sameDepth == bestSameDepth && m.refresh_rate > out->refresh_rate)) {
-      *out = m;
-      found = true;
-    }
-  }
-  return found;
-}
 
 void colourSizes(int bitsPerPixel, int* red, int* green, int* blue) {
   switch (bitsPerPixel) {
@@ -54,12 +36,13 @@ void setVisualAttributes(uint32_t glFlags, int bitsPerPixel) {
 void closeModeWindow() {
   FrameworkState& f = framework();
   if (f.gl != nullptr) {
+    SDL_GL_MakeCurrent(f.window, f.gl);
+    closeOffscreenFrame();
     SDL_GL_MakeCurrent(f.window, nullptr);
     SDL_GL_DeleteContext(f.gl);
     f.gl = nullptr;
   }
   if (f.window != nullptr) {
-    // Destroying a full-screen window gives the display its own mode back.
     SDL_DestroyWindow(f.window);
     f.window = nullptr;
   }
@@ -70,27 +53,42 @@ bool openModeWindow(uint32_t glFlags) {
   const FrameworkMode& mode = f.context.mode;
   closeModeWindow();
   setVisualAttributes(glFlags, mode.bitsPerPixel);
-  SDL_Window* window = SDL_CreateWindow(f.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, mode.width,
-                                        mode.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Window* window = nullptr;
+  if (f.windowed) {
+    window = SDL_CreateWindow(f.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, mode.width, mode.height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  } else {
+    // Full screen on the desktop as it runs: the window covers the display,
+    // whose own mode is never changed.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return fail(kResultModeSetFailed);
+    f.screenWidth = bounds.w;
+    f.screenHeight = bounds.h;
+    window = SDL_CreateWindow(f.title, bounds.x, bounds.y, bounds.w, bounds.h,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   if (window == nullptr) return fail(kResultModeSetFailed);
-  if (!f.windowed) {
-    if (SDL_SetWindowDisplayMode(window, &f.displayMode) != 0 ||
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0) {
-      SDL_DestroyWindow(window);
-      return fail(kResultModeSetFailed);
-    }
-  }
   SDL_ShowWindow(window);
-  if (!f.windowed) {
-    SDL_DisplayMode now;
-    if (SDL_GetWindowDisplayMode(window, &now) != 0 || now.w != mode.width || now.h != mode.height) {
-      SDL_DestroyWindow(window);
-      return fail(kResultModeSetFailed);
-    }
-  }
+  if (!f.windowed) SDL_RaiseWindow(window);
   f.window = window;
   f.windowGLFlags = glFlags;
+  f.focus = FocusState{};
+  applyInputGrab();
   return true;
+}
+
+void releaseMode() {
+  FrameworkState& f = framework();
+  closeModeWindow();
+  f.context.mode = FrameworkMode{};
+  const uint8_t* colour = f.drawContext.drawColor;
+  f.drawContext = DrawContext{0, 0, 0, 0, {colour[0], colour[1], colour[2]}};
+}
+
+bool frameIsScaled() {
+  const FrameworkState& f = framework();
+  if (f.windowed || f.window == nullptr) return false;
+  return f.context.mode.width != f.screenWidth || f.context.mode.height != f.screenHeight;
 }
 
 }  // namespace kit
@@ -108,16 +106,11 @@ int enterDisplayMode(const FrameworkMode* mode, int windowed, int pages, int /*s
       offered = &m;
   }
   if (offered == nullptr) return kit::fail(kResultModeNotOffered);
-  SDL_DisplayMode displayMode = {};
-  if (windowed) {
-    SDL_GetDesktopDisplayMode(0, &displayMode);
-  } else if (!kit::findDisplayMode(offered->width, offered->height, offered->bitsPerPixel, &displayMode)) {
-    return kit::fail(kResultModeSetFailed);
-  }
+  SDL_DisplayMode desktop = {};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return kit::fail(kResultModeSetFailed);
 
-  restoreDisplay();
+  kit::releaseMode();
   f.windowed = windowed != 0;
-  f.displayMode = displayMode;
   f.context.mode = *offered;
   int wanted = pages < 1 ? 1 : pages;
   f.context.mode.pages = offered->pages < wanted ? offered->pages : wanted;
@@ -125,20 +118,16 @@ int enterDisplayMode(const FrameworkMode* mode, int windowed, int pages, int /*s
     f.context.mode = FrameworkMode{};
     return 0;
   }
-  f.refreshRate = displayMode.refresh_rate > 0 ? displayMode.refresh_rate : 60.0;
+  f.refreshRate = desktop.refresh_rate > 0 ? desktop.refresh_rate : 60.0;
   f.drawContext.width = offered->width;
   f.drawContext.height = offered->height;
   f.drawContext.bitsPerPixel = offered->bitsPerPixel;
   f.drawContext.pages = f.context.mode.pages;
-  f.active = true;
   f.drawWhileInactive = false;
   return 1;
 }
 
 void restoreDisplay() {
-  kit::FrameworkState& f = kit::framework();
-  kit::closeModeWindow();
-  f.context.mode = FrameworkMode{};
-  uint8_t colour[3] = {f.drawContext.drawColor[0], f.drawContext.drawColor[1], f.drawContext.drawColor[2]};
-  f.drawContext = DrawContext{0, 0, 0, 0, {colour[0], colour[1], colour[2]}};
+  kit::releaseMode();
+  kit::framework().inputGrab = false;
 }

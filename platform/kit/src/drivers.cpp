@@ -15,25 +15,16 @@ constexpr int kDepthCount = 5;
 
 bool detectionEnabled[kDriverCount] = {};
 
-bool offersSize(const DisplayOffer& display, int width, int height) {
-  for (int i = 0; i < display.count; ++i)
-    if (display.modes[i].width == width && display.modes[i].height == height) return true;
-  return false;
+bool fitsDisplay(const DisplayOffer& display, const ModeEntry& entry) {
+  return display.hasMode && entry.width <= display.own.width && entry.height <= display.own.height;
 }
 
-bool offersExactly(const DisplayOffer& display, const ModeEntry& entry) {
-  for (int i = 0; i < display.count; ++i) {
-    const ProbedDisplayMode& m = display.modes[i];
-    if (m.width == entry.width && m.height == entry.height && m.bitsPerPixel == entry.bitsPerPixel) return true;
-  }
-  return false;
-}
-
-// Whether the driver's nature lets it reach the mode at all, display aside.
+// Whether the driver's nature lets it reach the mode, the display's size aside.
 bool driverReaches(int32_t driver, const ModeEntry& e, const DisplayOffer& display) {
+  const int ownDepth = display.own.bitsPerPixel;
   switch (driver) {
-    case kDriverWinDirect: return offersExactly(display, e);
-    case kDriverDirectDraw: return e.bitsPerPixel == 8 || e.bitsPerPixel == 16 || offersExactly(display, e);
+    case kDriverWinDirect: return e.bitsPerPixel == ownDepth;
+    case kDriverDirectDraw: return e.bitsPerPixel == 8 || e.bitsPerPixel == 16 || e.bitsPerPixel == ownDepth;
     case kDriverVga: return e.width == 320 && e.height == 200 && e.bitsPerPixel == 8;
     case kDriverModeX: return e.bitsPerPixel == 8 && e.width < 640;
     case kDriverVbe: return e.classic;
@@ -56,13 +47,24 @@ struct DriverFiles {
 
 }  // namespace
 
+DisplayOffer displayFromProbe(const ProbedDisplayMode* modes, int count) {
+  DisplayOffer display = {false, {0, 0, 0, 0}};
+  for (int i = 0; i < count; ++i) {
+    const ProbedDisplayMode& m = modes[i];
+    long long pixels = static_cast<long long>(m.width) * m.height;
+    long long best = static_cast<long long>(display.own.width) * display.own.height;
+    if (!display.hasMode || pixels > best) display = {true, m};
+  }
+  return display;
+}
+
 const int32_t kServeOrder[kDriverCount] = {kDriverVga,       kDriverModeX,    kDriverVbeAf,     kDriverLinear,
                                            kDriverVbe,       kDriverWinDirect, kDriverDirectDraw, kDriverFullscreenDib};
 
 bool driverServes(int32_t driver, DisplayModeId mode, const DisplayOffer& display) {
   const ModeEntry* entry = modeEntry(mode);
   if (entry == nullptr) return false;
-  return offersSize(display, entry->width, entry->height) && driverReaches(driver, *entry, display);
+  return fitsDisplay(display, *entry) && driverReaches(driver, *entry, display);
 }
 
 int driverPages(int32_t driver, DisplayModeId mode) {

@@ -1,5 +1,6 @@
 // The eight display drivers: their names, files, and which modes of the
-// table each can serve on a given display (the mapping kit.h describes).
+// table each can serve on a given display (the mapping kit/drivers.h
+// describes).
 #ifndef VORTALINE_KIT_SRC_DRIVERS_H
 #define VORTALINE_KIT_SRC_DRIVERS_H
 
@@ -8,11 +9,15 @@
 
 namespace kit {
 
-// What the display offers, as the probe reported it.
+// The display as detection sees it: its own mode, whose size bounds every
+// mode offered and whose depth is the display's own.
 struct DisplayOffer {
-  const ProbedDisplayMode* modes;
-  int count;
+  bool hasMode;  // false when the probe reported no mode
+  ProbedDisplayMode own;
 };
+
+// The display's own mode among the probe's answer (display_probe.h).
+DisplayOffer displayFromProbe(const ProbedDisplayMode* modes, int count);
 
 // The order in which drivers are asked; the first that serves a mode serves it.
 extern const int32_t kServeOrder[kDriverCount];

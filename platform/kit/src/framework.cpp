@@ -53,8 +53,8 @@ FrameworkContext* initFramework(const char* title) {
   }
   kit::FrameworkState& f = kit::framework();
   if (!kit::ensureVideo()) return nullptr;
-  kit::DisplayOffer display = kit::probeDisplay();
-  if (display.count < 0) {
+  kit::DisplayOffer display;
+  if (!kit::probeDisplay(&display)) {
     kit::setResult(kResultNoDisplay);
     return nullptr;
   }

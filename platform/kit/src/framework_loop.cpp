@@ -12,7 +12,7 @@ SuspendAnswer suspend(FrameworkState& f, SuspendReason reason) {
 
 // The draw calls stop before the handler hears of it.
 SuspendAnswer deactivate(FrameworkState& f) {
-  f.active = false;
+  f.focus.active = false;
   f.drawWhileInactive = false;
   SuspendAnswer answer = suspend(f, Deactivating);
   f.drawWhileInactive = answer == RunWhileInactive;
@@ -20,21 +20,25 @@ SuspendAnswer deactivate(FrameworkState& f) {
 }
 
 void reactivate(FrameworkState& f) {
-  f.active = true;
+  f.focus.active = true;
   f.drawWhileInactive = false;
   suspend(f, Reactivated);
 }
 
+void focusChanged(FrameworkState& f, bool gained) {
+  switch (focusEvent(&f.focus, gained)) {
+    case FocusChange::kDeactivate: deactivate(f); break;
+    case FocusChange::kReactivate: reactivate(f); break;
+    case FocusChange::kNone: break;
+  }
+}
+
 void windowEvent(FrameworkState& f, const SDL_WindowEvent& w) {
   switch (w.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      if (f.active) deactivate(f);
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (!f.active) reactivate(f);
-      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focusChanged(f, false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: focusChanged(f, true); break;
     case SDL_WINDOWEVENT_CLOSE: {
-      bool wasActive = f.active;
+      bool wasActive = f.focus.active;
       SuspendAnswer answer = wasActive ? deactivate(f) : suspend(f, Deactivating);
       if (answer == StayActive) {
         if (wasActive) reactivate(f);
@@ -61,9 +65,10 @@ void inputEvent(FrameworkState& f, InputEvent& e) {
   if (handler != nullptr) handler(&e);
 }
 
+// A window showing the frame unscaled reports the mode's pixels as they are.
 EventScale currentScale(FrameworkState& f) {
   EventScale scale = {f.drawContext.width, f.drawContext.height, f.drawContext.width, f.drawContext.height};
-  if (f.window != nullptr) SDL_GetWindowSize(f.window, &scale.windowWidth, &scale.windowHeight);
+  if (f.window != nullptr && frameIsScaled()) SDL_GetWindowSize(f.window, &scale.windowWidth, &scale.windowHeight);
   return scale;
 }
 
@@ -100,7 +105,7 @@ void runFrameworkLoop() {
   do {
     kit::dispatchQueuedEvents(f);
     if (f.handlers.logic != nullptr) f.handlers.logic();
-    bool drawing = (f.active || f.drawWhileInactive) && f.handlers.draw != nullptr;
+    bool drawing = (f.focus.active || f.drawWhileInactive) && f.handlers.draw != nullptr;
     if (drawing) {
       f.handlers.draw();
     } else if (!f.quitRequested) {

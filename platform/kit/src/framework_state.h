@@ -8,6 +8,7 @@
 
 #include "../kit.h"
 #include "drivers.h"
+#include "focus.h"
 
 namespace kit {
 
@@ -34,17 +35,21 @@ struct FrameworkState {
   FrameworkContext context = {};
   DrawContext drawContext = {};
 
-  // The mode that is set.
+  // The mode that is set. Full screen, its window covers the display at the
+  // desktop's own size, and a mode of another size is drawn off screen and
+  // scaled when presented.
   SDL_Window* window = nullptr;
   bool windowed = false;
-  SDL_DisplayMode displayMode = {};
+  int32_t screenWidth = 0;  // the desktop's size when the window opened
+  int32_t screenHeight = 0;
   uint32_t windowGLFlags = kGLDoubleBuffer | kGLDepth;  // the buffers the window's visual has
   SDL_GLContext gl = nullptr;
   double refreshRate = 60.0;
+  bool inputGrab = false;  // asked by setInputGrab; holds for every full-screen window until restoreDisplay
 
   Handlers handlers;
   bool quitRequested = false;
-  bool active = true;
+  FocusState focus;
   bool drawWhileInactive = false;
 };
 
@@ -61,7 +66,18 @@ bool ensureVideo();
 // (Re)creates the window of the mode that is set, with a visual for these
 // OpenGL buffers. False with a result code.
 bool openModeWindow(uint32_t glFlags);
+// Closes the window, its OpenGL context and its off-screen frame; the mode
+// and the grab asked for stay for the next window.
 void closeModeWindow();
+// Forgets the mode that is set and closes its window.
+void releaseMode();
+
+// Whether the frame of the mode that is set is the window's own (the mode has
+// the screen's size, or runs in a window of its size) or drawn off screen.
+bool frameIsScaled();
+
+// Puts setInputGrab's request into effect on the full-screen window.
+void applyInputGrab();
 
 }  // namespace kit
 

@@ -1,7 +1,9 @@
 #include <GL/freeglut.h>
+#include <GL/gl.h>
 
 #include "framework_state.h"
 #include "gl_state.h"
+#include "offscreen_frame.h"
 #include "results.h"
 
 namespace kit {
@@ -35,7 +37,7 @@ int setupGLContext(uint32_t flags) {
   // The visual is fixed when the window is made, so other buffers need a new one.
   if (f.windowGLFlags != flags || f.gl != nullptr) {
     if (!kit::openModeWindow(flags)) {
-      restoreDisplay();
+      kit::releaseMode();
       return 0;
     }
   }
@@ -46,6 +48,16 @@ int setupGLContext(uint32_t flags) {
     f.gl = nullptr;
     return kit::fail(kResultGLFailed);
   }
+  const FrameworkMode& mode = f.context.mode;
+  if (kit::frameIsScaled() && !kit::openOffscreenFrame(mode.width, mode.height, flags)) {
+    SDL_GL_MakeCurrent(f.window, nullptr);
+    SDL_GL_DeleteContext(f.gl);
+    f.gl = nullptr;
+    return 0;
+  }
+  // As a new context on a window of the mode's size would start.
+  glViewport(0, 0, mode.width, mode.height);
+  glScissor(0, 0, mode.width, mode.height);
   kit::startPresenting();
   kit::initGlutOnce();
   return 1;

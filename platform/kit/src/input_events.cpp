@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "letterbox.h"
+
 namespace kit {
 namespace {
 
@@ -49,9 +51,9 @@ uint32_t buttonNumber(Uint8 button) {
   }
 }
 
-int32_t scaled(int value, int from, int to) {
-  if (from <= 0 || from == to) return value;
-  return static_cast<int32_t>(static_cast<long long>(value) * to / from);
+void toMode(const EventScale& scale, int windowX, int windowY, InputEvent* out) {
+  const Letterbox box = fitFrame(scale.modeWidth, scale.modeHeight, scale.windowWidth, scale.windowHeight);
+  screenToFrame(box, scale.modeWidth, scale.modeHeight, windowX, windowY, &out->x, &out->y);
 }
 
 }  // namespace
@@ -104,8 +106,7 @@ bool translateInput(const SDL_Event& event, const SDL_Event* next, SDL_Keymod ke
       out->modifiers = modifiersOf(key.keysym.mod);
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      out->x = scaled(x, scale.windowWidth, scale.modeWidth);
-      out->y = scaled(y, scale.windowHeight, scale.modeHeight);
+      toMode(scale, x, y, out);
       return true;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -113,8 +114,7 @@ bool translateInput(const SDL_Event& event, const SDL_Event* next, SDL_Keymod ke
       const SDL_MouseButtonEvent& b = event.button;
       out->code = event.type == SDL_MOUSEBUTTONDOWN ? kEventMouseDown : kEventMouseUp;
       out->message = buttonNumber(b.button);
-      out->x = scaled(b.x, scale.windowWidth, scale.modeWidth);
-      out->y = scaled(b.y, scale.windowHeight, scale.modeHeight);
+      toMode(scale, b.x, b.y, out);
       out->modifiers = modifiersOf(keyModifiers) |
                        (event.type == SDL_MOUSEBUTTONDOWN ? buttonModifiers(SDL_BUTTON(b.button)) : 0);
       return true;
@@ -122,8 +122,7 @@ bool translateInput(const SDL_Event& event, const SDL_Event* next, SDL_Keymod ke
     case SDL_MOUSEMOTION: {
       const SDL_MouseMotionEvent& m = event.motion;
       out->code = kEventMouseMove;
-      out->x = scaled(m.x, scale.windowWidth, scale.modeWidth);
-      out->y = scaled(m.y, scale.windowHeight, scale.modeHeight);
+      toMode(scale, m.x, m.y, out);
       out->modifiers = modifiersOf(keyModifiers) | buttonModifiers(m.state);
       return true;
     }

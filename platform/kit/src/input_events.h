@@ -9,7 +9,8 @@
 namespace kit {
 
 // The size of the window the events come from and of the mode whose pixels
-// the framework reports.
+// the framework reports. The mode's frame fills the window with its aspect
+// kept (letterbox.h); points in the bars go to the frame's nearest edge.
 struct EventScale {
   int windowWidth;
   int windowHeight;

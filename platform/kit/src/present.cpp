@@ -5,6 +5,7 @@
 
 #include "framework_state.h"
 #include "gl_state.h"
+#include "offscreen_frame.h"
 #include "results.h"
 
 namespace kit {
@@ -51,6 +52,11 @@ void presentFrame(int waitForRetrace) {
   if (!kit::glContextReady()) {
     kit::setResult(kResultNoGLContext);
     return;
+  }
+  if (kit::offscreenFrameOpen()) {
+    int screenWidth = 0, screenHeight = 0;
+    SDL_GL_GetDrawableSize(f.window, &screenWidth, &screenHeight);
+    kit::showOffscreenFrame(screenWidth, screenHeight);
   }
   glFinish();
   kit::askSwapInterval(waitForRetrace ? 1 : 0);

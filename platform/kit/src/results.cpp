@@ -24,6 +24,7 @@ constexpr const char* kTexts[kResultCount] = {
     "The file is not a valid Windows bitmap (BMP) file.",
     "Out of memory.",
     "The bitmap write mode is not supported.",
+    "The OpenGL driver cannot render the graphics mode off screen (it lacks framebuffer objects).",
 };
 
 }  // namespace

@@ -19,17 +19,15 @@ int32_t storedBits(Uint32 format) {
 int sdlDisplayModeProbe(ProbedDisplayMode* modes, int capacity) {
   bool startedHere = SDL_WasInit(SDL_INIT_VIDEO) == 0;
   if (!ensureVideo()) return -1;
-  int count = SDL_GetNumDisplayModes(0);
+  // Modes are shown on the desktop as it runs, so its mode is all that counts.
+  SDL_DisplayMode desktop;
   int written = 0;
-  for (int i = 0; i < count && written < capacity; ++i) {
-    SDL_DisplayMode mode;
-    if (SDL_GetDisplayMode(0, i, &mode) != 0) continue;
-    modes[written++] = {mode.w, mode.h, storedBits(mode.format), mode.refresh_rate};
-  }
+  bool asked = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+  if (asked && capacity > 0) modes[written++] = {desktop.w, desktop.h, storedBits(desktop.format), desktop.refresh_rate};
   // Detection alone (the configuration dialog) keeps no video running: SDL's
   // video would hold the termination signals for a loop that never runs.
   if (startedHere && !framework().initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  return count < 0 ? -1 : written;
+  return asked ? written : -1;
 }
 
 }  // namespace kit

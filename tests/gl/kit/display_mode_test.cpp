@@ -1,12 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <display_probe.h>
 #include <kit.h>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <ostream>
 
-#include "fake_display.h"
 #include "gl_window.h"
 #include "kit_display.h"
 
@@ -22,19 +23,24 @@ class FrameworkOnTheDisplay : public testing::Test {
   }
 };
 
-TEST_F(FrameworkOnTheDisplay, OffersTheDisplaysResolutionAtEveryDepth) {
+// Whatever modes the display lists, every mode up to the desktop's own size
+// is offered, at every depth.
+TEST_F(FrameworkOnTheDisplay, OffersEveryModeUpToTheDesktopsSizeAtEveryDepth) {
   FrameworkContext* context = initFramework("Vortaline");
   ASSERT_NE(context, nullptr) << describeResult(takeResultCode());
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-  int depths = 0;
+  int desktopSizeDepths = 0;
   for (int i = 0; i < context->modeCount; ++i) {
     const FrameworkMode& m = context->modes[i];
-    EXPECT_EQ(m.width, desktop.w);
-    EXPECT_EQ(m.height, desktop.h);
-    depths |= 1 << (m.bitsPerPixel / 8);
+    EXPECT_LE(m.width, desktop.w) << m.modeNumber;
+    EXPECT_LE(m.height, desktop.h) << m.modeNumber;
+    if (m.width == desktop.w && m.height == desktop.h) desktopSizeDepths |= 1 << (m.bitsPerPixel / 8);
   }
-  EXPECT_EQ(depths, (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4));  // 8, 15/16, 24, 32
+  EXPECT_EQ(desktopSizeDepths, (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4));  // 8, 15/16, 24, 32
+  FrameworkMode record;
+  EXPECT_EQ(lookupFrameworkMode(&record, 640, 480, 16), 1);
+  EXPECT_EQ(lookupFrameworkMode(&record, 320, 200, 8), 1);
   EXPECT_EQ(context->mode.modeNumber, kNoDisplayMode);
   EXPECT_NE(context->drawContext, nullptr);
 }
@@ -57,31 +63,20 @@ TEST_F(FrameworkOnTheDisplay, EntersTheModeFullScreenWithAtMostThePagesAsked) {
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, desktop.w);
+  EXPECT_EQ(h, desktop.h);
+  // The desktop's own size needs no scaling: the frame is the window's.
+  GLint offscreen = -1;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &offscreen);
+  EXPECT_EQ(offscreen, 0);
   int depthBits = 0;
   SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
   EXPECT_GE(depthBits, 16);
   restoreDisplay();
   EXPECT_EQ(context->mode.modeNumber, kNoDisplayMode);
   EXPECT_EQ(SDL_GL_GetCurrentWindow(), nullptr);
-}
-
-TEST_F(FrameworkOnTheDisplay, AModeTheDisplayCannotSetIsRefusedWithAResult) {
-  // Detection believes in 640 x 480; the display itself does not have it.
-  FakeDisplay believed({{640, 480, 32, 60}});
-  enableDisplayDrivers(1, 1, 1, 1, 1, 1, 1, 1);
-  FrameworkContext* context = initFramework("Vortaline");
-  ASSERT_NE(context, nullptr);
-  SDL_DisplayMode desktop;
-  SDL_GetDesktopDisplayMode(0, &desktop);
-  if (desktop.w == 640 && desktop.h == 480) GTEST_SKIP() << "the display runs at 640 x 480 itself";
-  FrameworkMode mode;
-  ASSERT_EQ(lookupFrameworkMode(&mode, 640, 480, 16), 1);
-  takeResultCode();
-  EXPECT_EQ(enterDisplayMode(&mode, 0, 3, 0), 0);
-  EXPECT_EQ(takeResultCode(), kResultModeSetFailed);
-  EXPECT_EQ(context->mode.modeNumber, kNoDisplayMode);
-  EXPECT_EQ(setupGLContext(kGLDoubleBuffer | kGLDepth), 0);
-  EXPECT_EQ(takeResultCode(), kResultNoDisplayMode);
 }
 
 TEST_F(FrameworkOnTheDisplay, ARecordOfAModeNotOfferedIsRefused) {
@@ -105,14 +100,19 @@ TEST_F(FrameworkOnTheDisplay, TheCursorHidesAndShows) {
 
 TEST_F(FrameworkOnTheDisplay, AWindowedModeOpensAWindowOfTheModesSize) {
   ASSERT_NE(initFramework("Vortaline"), nullptr);
-  SDL_DisplayMode desktop;
-  SDL_GetDesktopDisplayMode(0, &desktop);
   FrameworkMode mode;
-  ASSERT_EQ(lookupFrameworkMode(&mode, desktop.w, desktop.h, 32), 1);
+  ASSERT_EQ(lookupFrameworkMode(&mode, 640, 480, 32), 1);
   ASSERT_EQ(enterDisplayMode(&mode, 1, 2, 0), 1);
   ASSERT_EQ(setupGLContext(kGLDoubleBuffer), 1);
   SDL_Window* window = SDL_GL_GetCurrentWindow();
   EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  GLint offscreen = -1;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &offscreen);
+  EXPECT_EQ(offscreen, 0);
 }
 
 }  // namespace

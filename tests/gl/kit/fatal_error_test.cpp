@@ -59,6 +59,30 @@ TEST(FatalError, TheKitsOwnTextForItsLastResult) {
       testing::ExitedWithCode(255), "text=\\[The file was not found or could not be read.\\]");
 }
 
+// An OpenGL without framebuffer objects cannot draw a mode of another size
+// than the screen's off screen; the saver's set-up then ends on the kit's text.
+void setUpAScaledModeOrFail() {
+  static ReportAtExit report;
+  FrameworkContext* context = initFramework("Vortaline");
+  FrameworkMode mode;
+  if (context == nullptr || lookupFrameworkMode(&mode, 640, 480, 16) != 1 || enterDisplayMode(&mode, 0, 3, 0) != 1)
+    std::exit(3);
+  if (setupGLContext(kGLDoubleBuffer | kGLDepth) == 1) std::exit(4);
+  exitWithError(describeResult(takeResultCode()));
+}
+
+TEST(FatalError, AScaledModeOnAnOpenGLWithoutFramebufferObjectsEndsOnTheKitsText) {
+  // Mesa's own switches make it an OpenGL 2.1 without them; only the child
+  // process, which starts afresh, sees them.
+  setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
+  setenv("MESA_EXTENSION_OVERRIDE", "-GL_ARB_framebuffer_object", 1);
+  EXPECT_EXIT(setUpAScaledModeOrFail(), testing::ExitedWithCode(255),
+              "text=\\[The OpenGL driver cannot render the graphics mode off screen \\(it lacks framebuffer "
+              "objects\\)\\.\\](.|\n)*window left=0");
+  unsetenv("MESA_GL_VERSION_OVERRIDE");
+  unsetenv("MESA_EXTENSION_OVERRIDE");
+}
+
 // Without a password the saver ends the process from its suspend handler the
 // moment the focus goes, from within the loop's window handling: the mode is
 // gone by the time the run-time destroys the static objects, and no draw call
@@ -84,6 +108,7 @@ void loseFocusInFullScreen() {
   attachLogicHandler(guardAgainstHanging);
   attachDrawHandler(drawnTooSoon);
   attachSuspendHandler(endOnFocusLoss);
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   runFrameworkLoop();
   std::exit(5);

@@ -107,6 +107,7 @@ TEST_F(FrameworkLoop, EventsWithoutAHandlerAreDropped) {
 }
 
 TEST_F(FrameworkLoop, LosingTheFocusStopsTheDrawCallsUntilItReturns) {
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   script = [](int p) {
     if (p == 2) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
@@ -118,10 +119,38 @@ TEST_F(FrameworkLoop, LosingTheFocusStopsTheDrawCallsUntilItReturns) {
 
 TEST_F(FrameworkLoop, RunWhileInactiveKeepsTheDrawCallsGoing) {
   answer = RunWhileInactive;
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   lastPass = 2;
   runFrameworkLoop();
   EXPECT_EQ(journal, (std::vector<std::string>{"deactivating", "logic 1", "draw", "logic 2", "draw"}));
+}
+
+// Under a window manager the window may hear of a focus loss while it opens,
+// before it ever had the focus; the saver must not end on that.
+TEST_F(FrameworkLoop, AFocusLossBeforeTheWindowHadTheFocusIsNotReported) {
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  script = [](int p) {
+    if (p == 1) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (p == 2) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  };
+  runFrameworkLoop();
+  EXPECT_EQ(journal, (std::vector<std::string>{"logic 1", "draw", "logic 2", "draw", "deactivating", "logic 3"}));
+}
+
+// A new mode's window has not had the focus, whatever the last one had.
+TEST_F(FrameworkLoop, AModeEnteredAnewStartsWithoutTheFocus) {
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  lastPass = 1;
+  runFrameworkLoop();
+  ASSERT_EQ(enterDisplayMode(&context->mode, 0, 3, 0), 1);
+  ASSERT_EQ(setupGLContext(kGLDoubleBuffer | kGLDepth), 1);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  journal.clear();
+  pass = 0;
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  runFrameworkLoop();
+  EXPECT_EQ(journal, (std::vector<std::string>{"logic 1", "draw"}));
 }
 
 TEST_F(FrameworkLoop, ARepeatedFocusChangeIsReportedOnce) {

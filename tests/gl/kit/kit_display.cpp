@@ -1,17 +1,21 @@
 #include "kit_display.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <display_probe.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <ostream>
 #include <string>
 
-#include "frame_pixels.h"
 
 namespace {
 
 bool realInputPasses = false;
+bool realPointerPasses = false;
+int frameHeight = 0;  // of the mode the fixture entered
 
 Uint32 windowOf(const SDL_Event& e) {
   switch (e.type) {
@@ -28,6 +32,7 @@ Uint32 windowOf(const SDL_Event& e) {
 
 int onlyInjected(void*, SDL_Event* e) {
   if (realInputPasses && e->type != SDL_WINDOWEVENT && e->type != SDL_MOUSEMOTION) return 1;
+  if (realPointerPasses && e->type == SDL_MOUSEMOTION) return 1;
   return windowOf(*e) == kInjectedWindow ? 1 : 0;
 }
 
@@ -43,14 +48,18 @@ void KitDisplay::SetUp() {
   ASSERT_NE(context, nullptr) << describeResult(takeResultCode());
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-  width = desktop.w;
-  height = desktop.h;
+  screenWidth = desktop.w;
+  screenHeight = desktop.h;
+  width = wantedWidth > 0 ? wantedWidth : desktop.w;
+  height = wantedHeight > 0 ? wantedHeight : desktop.h;
+  frameHeight = height;
   FrameworkMode mode;
-  ASSERT_EQ(lookupFrameworkMode(&mode, width, height, 32), 1);
+  ASSERT_EQ(lookupFrameworkMode(&mode, width, height, wantedBits), 1) << width << " x " << height;
   ASSERT_EQ(enterDisplayMode(&mode, 0, 3, 0), 1) << describeResult(takeResultCode());
   ASSERT_EQ(setupGLContext(kGLDoubleBuffer | kGLDepth), 1) << describeResult(takeResultCode());
   setFramePacing(0);
   passRealInput(false);
+  passRealPointer(false);
   SDL_SetEventFilter(onlyInjected, nullptr);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   glViewport(0, 0, width, height);
@@ -65,6 +74,7 @@ void KitDisplay::TearDown() {
 }
 
 void KitDisplay::passRealInput(bool pass) { realInputPasses = pass; }
+void KitDisplay::passRealPointer(bool pass) { realPointerPasses = pass; }
 
 void detachAllHandlers() {
   attachLogicHandler(nullptr);
@@ -137,36 +147,60 @@ std::ostream& operator<<(std::ostream& os, const Pixel& p) {
 
 namespace {
 
-Pixel readPixel(GLenum buffer, int x, int y) {
-  GLint frameHeight = 0;
-  SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), nullptr, &frameHeight);
-  glReadBuffer(buffer);
+// The frame being drawn: the back buffer of the window, or the colour buffer
+// of the off-screen frame that a scaled mode draws into.
+void readFromTheFrame() {
+  GLint offscreen = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &offscreen);
+  glReadBuffer(offscreen != 0 ? GL_COLOR_ATTACHMENT0 : GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+// Shows what the X server has on its root window as RGB bytes.
+std::vector<uint8_t> importScreen(const std::string& geometry, size_t bytes) {
+  std::string command = "import -window root -depth 8" + geometry + " rgb:- 2>/dev/null";
+  std::vector<uint8_t> pixels(bytes);
+  std::FILE* out = popen(command.c_str(), "r");
+  if (out == nullptr) return {};
+  size_t got = std::fread(pixels.data(), 1, bytes, out);
+  pclose(out);
+  if (got != bytes) return {};
+  return pixels;
+}
+
+}  // namespace
+
+Pixel backPixel(int x, int y) {
+  glFinish();
+  readFromTheFrame();
   uint8_t rgb[3] = {};
   glReadPixels(x, frameHeight - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
   return {rgb[0], rgb[1], rgb[2]};
 }
 
-}  // namespace
-
-Pixel backPixel(int x, int y) { return readPixel(GL_BACK, x, y); }
 // What the display itself shows, read from the X screen rather than from
 // OpenGL, whose front buffer need not be the screen.
 Pixel screenPixel(int x, int y) {
-  std::string command = "import -window root -depth 8 -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
-                        " txt:- 2>/dev/null";
-  Pixel p = {0, 0, 0};
-  std::FILE* out = popen(command.c_str(), "r");
-  if (out == nullptr) return p;
-  char line[256];
-  int r = -1, g = -1, b = -1;
-  while (std::fgets(line, sizeof line, out) != nullptr)
-    if (std::sscanf(line, "0,0: (%d,%d,%d", &r, &g, &b) == 3) p = {uint8_t(r), uint8_t(g), uint8_t(b)};
-  pclose(out);
-  return p;
+  std::vector<uint8_t> p = importScreen(" -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y), 3);
+  if (p.empty()) return {0, 0, 0};
+  return {p[0], p[1], p[2]};
 }
 
-std::vector<uint8_t> backFrame(int width, int height) { return readFramePixels(width, height); }
+std::vector<uint8_t> screenFrame(int width, int height) {
+  return importScreen("", static_cast<size_t>(width) * height * 3);
+}
+
+std::vector<uint8_t> backFrame(int width, int height) {
+  glFinish();
+  readFromTheFrame();
+  const size_t rowBytes = static_cast<size_t>(width) * 3;
+  std::vector<uint8_t> bottomUp(rowBytes * height), topDown(rowBytes * height);
+  glReadPixels(0, frameHeight - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * rowBytes), rowBytes,
+                topDown.begin() + static_cast<std::ptrdiff_t>(y * rowBytes));
+  return topDown;
+}
 
 void clearFrame(float r, float g, float b) {
   glClearColor(r, g, b, 1.0f);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <kit.h>
 
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "drivers.h"
 #include "fake_display.h"
 
 namespace {
@@ -25,6 +28,14 @@ void enable(const Drivers& d) {
                        d.flags[7]);
 }
 
+// The ids from `first` to `last`, both included, for the long runs of the table.
+std::vector<int> ids(std::initializer_list<std::pair<int, int>> runs) {
+  std::vector<int> out;
+  for (auto [first, last] : runs)
+    for (int id = first; id <= last; ++id) out.push_back(id);
+  return out;
+}
+
 struct DetectionCase {
   const char* what;
   std::vector<ProbedDisplayMode> display;
@@ -36,7 +47,7 @@ void PrintTo(const DetectionCase& c, std::ostream* os) { *os << c.what; }
 
 class Detection : public testing::TestWithParam<DetectionCase> {};
 
-TEST_P(Detection, FindsExactlyTheModesTheEnabledDriversServe) {
+TEST_P(Detection, FindsExactlyTheModesTheEnabledDriversServeUpToTheDisplaysSize) {
   const DetectionCase& c = GetParam();
   FakeDisplay display(c.display);
   enable(c.drivers);
@@ -54,35 +65,84 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DetectionCase{"no driver enabled", kDesktop, Drivers{}, {}},
         DetectionCase{"a display without modes", {}, kAll, {}},
-        DetectionCase{"full-screen DIB serves every offered size at every depth",
-                      {{640, 480, 32, 60}, {800, 600, 32, 60}},
+        DetectionCase{"full-screen DIB serves every mode up to the display's size at every depth",
+                      {{800, 600, 32, 60}},
                       kOnly(kDriverFullscreenDib),
-                      {47, 48, 49, 50, 51, 52, 53, 54, 55, 56}},
-        DetectionCase{"full-screen DIB serves wide sizes only at the table's depth",
-                      {{1920, 1080, 32, 60}},
+                      ids({{0, 56}})},
+        // 1366 x 768 lists no 640 x 480 and no 1024 x 768; both fit, 1152 x 864 does not.
+        DetectionCase{"full-screen DIB on a display of a size the table lacks",
+                      {{1366, 768, 32, 60}},
                       kOnly(kDriverFullscreenDib),
-                      {82}},
-        DetectionCase{"standard VGA needs 320 x 200", {{320, 200, 8, 70}, {640, 480, 32, 60}}, kOnly(kDriverVga), {0}},
-        DetectionCase{"standard VGA on a display without 320 x 200", kDesktop, kOnly(kDriverVga), {}},
-        DetectionCase{"Mode X serves the low sizes at 8 bits",
-                      {{320, 240, 32, 60}, {360, 480, 32, 60}, {640, 480, 32, 60}},
+                      ids({{0, 61}, {77, 78}})},
+        DetectionCase{"a display smaller than 640 x 480 offers only what fits both ways",
+                      {{400, 300, 32, 60}},
+                      kAll,
+                      ids({{0, 9}, {20, 21}, {24, 24}, {26, 30}})},
+        DetectionCase{"a wide display leaves out modes taller than itself",
+                      {{1280, 720, 32, 60}},
+                      kOnly(kDriverLinear),
+                      ids({{47, 56}, {77, 77}})},
+        DetectionCase{"standard VGA serves 320 x 200 on any display that holds it",
+                      kDesktop,
+                      kOnly(kDriverVga),
+                      {0}},
+        DetectionCase{"standard VGA on a display narrower than 320", {{300, 240, 32, 60}}, kOnly(kDriverVga), {}},
+        DetectionCase{"Mode X serves the 8-bit sizes below 640 wide",
+                      {{640, 480, 32, 60}},
                       kOnly(kDriverModeX),
-                      {5, 23}},
+                      {0, 5, 10, 15, 20, 21, 22, 23, 24, 26, 32}},
+        // The display runs at its largest listed mode: 800 x 600 at 16 bits.
         DetectionCase{"WinDirect serves only the display's own depth",
                       {{640, 480, 32, 60}, {800, 600, 16, 60}},
                       kOnly(kDriverWinDirect),
-                      {51, 54}},
-        DetectionCase{"DirectDraw adds 8 and 16 bits", {{640, 480, 32, 60}}, kOnly(kDriverDirectDraw), {47, 49, 51}},
-        DetectionCase{"VESA VBE serves the classic sizes", kDesktop, kOnly(kDriverVbe),
-                      {47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 67, 68, 69, 70, 71}},
+                      {2, 7, 12, 17, 28, 34, 39, 44, 49, 54}},
+        DetectionCase{"DirectDraw adds 8 and 16 bits to the display's own depth",
+                      {{400, 300, 24, 60}},
+                      kOnly(kDriverDirectDraw),
+                      {0, 2, 3, 5, 7, 8, 20, 21, 24, 26, 28, 29}},
+        DetectionCase{"VESA VBE serves the classic modes", {{640, 480, 32, 60}}, kOnly(kDriverVbe),
+                      ids({{0, 24}, {26, 30}, {32, 51}})},
         DetectionCase{"VBE/AF leaves out 24 bits and wide sizes",
-                      {{640, 480, 32, 60}, {1920, 1080, 32, 60}},
+                      {{1920, 1080, 32, 60}},
                       kOnly(kDriverVbeAf),
-                      {47, 48, 49, 51}},
+                      {47, 48, 49, 51, 52, 53, 54, 56, 57, 58, 59, 61, 62, 63, 64, 66, 67, 68, 69, 71}},
         DetectionCase{"Linear serves from 640 x 480 up, wide ones too",
-                      {{640, 400, 32, 60}, {1920, 1080, 32, 60}},
+                      {{1366, 768, 32, 60}},
                       kOnly(kDriverLinear),
-                      {82}}));
+                      ids({{47, 61}, {77, 78}})}));
+
+struct OwnModeCase {
+  const char* what;
+  std::vector<ProbedDisplayMode> answer;
+  bool hasMode;
+  ProbedDisplayMode own;
+};
+
+void PrintTo(const OwnModeCase& c, std::ostream* os) { *os << c.what; }
+
+class DisplayFromProbe : public testing::TestWithParam<OwnModeCase> {};
+
+TEST_P(DisplayFromProbe, TheEntryWithTheMostPixelsIsTheDisplaysOwnMode) {
+  const OwnModeCase& c = GetParam();
+  kit::DisplayOffer display = kit::displayFromProbe(c.answer.data(), static_cast<int>(c.answer.size()));
+  EXPECT_EQ(display.hasMode, c.hasMode);
+  if (!c.hasMode) return;
+  EXPECT_EQ(display.own.width, c.own.width);
+  EXPECT_EQ(display.own.height, c.own.height);
+  EXPECT_EQ(display.own.bitsPerPixel, c.own.bitsPerPixel);
+  EXPECT_EQ(display.own.refreshRate, c.own.refreshRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kit, DisplayFromProbe,
+    testing::Values(OwnModeCase{"SDL's answer: the desktop alone", {{1366, 768, 32, 60}}, true, {1366, 768, 32, 60}},
+                    OwnModeCase{"the largest wherever it stands",
+                                {{800, 600, 16, 60}, {1920, 1080, 32, 75}, {1280, 1024, 24, 60}},
+                                true,
+                                {1920, 1080, 32, 75}},
+                    OwnModeCase{"the first of two as large", {{1280, 720, 16, 60}, {720, 1280, 32, 60}}, true,
+                                {1280, 720, 16, 60}},
+                    OwnModeCase{"no modes at all", {}, false, {0, 0, 0, 0}}));
 
 class DetectionOnDesktop : public testing::Test {
  protected:
@@ -183,11 +243,19 @@ TEST_F(DetectionOnDesktop, TheDialogsRoundTripNamesEachSixteenBitModeWithPagesAn
                     queryModeDriver(m));
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"320 x 200 VGA 64K color  2 Pages  VBE16.DRV",
+                                             "320 x 240 VGA 64K color  2 Pages  VBE16.DRV",
+                                             "320 x 400 VGA 64K color  2 Pages  VBE16.DRV",
+                                             "320 x 480 VGA 64K color  2 Pages  VBE16.DRV",
+                                             "400 x 300 VGA 64K color  2 Pages  VBE16.DRV",
+                                             "512 x 384 VGA 64K color  2 Pages  VBE16.DRV",
+                                             "640 x 350 SVGA 64K color  2 Pages  VBE16.DRV",
+                                             "640 x 400 SVGA 64K color  2 Pages  VBE16.DRV",
                                              "640 x 480 SVGA 64K color  2 Pages  ACCEL16.DRV",
+                                             "800 x 600 SVGA 64K color  2 Pages  ACCEL16.DRV",
+                                             "1024 x 768 SVGA 64K color  2 Pages  ACCEL16.DRV",
+                                             "1152 x 864 SVGA 64K color  2 Pages  ACCEL16.DRV",
                                              "1280 x 1024 SVGA 64K color  2 Pages  ACCEL16.DRV"}));
-  EXPECT_EQ(list[0], 2);
-  EXPECT_EQ(list[1], 49);
-  EXPECT_EQ(list[2], 69);
+  EXPECT_EQ(std::vector<int>(list, list + 13), (std::vector<int>{2, 7, 12, 17, 28, 34, 39, 44, 49, 54, 59, 64, 69}));
 }
 
 TEST(DetectionWithoutDisplay, GivesMinusOneAndAnEmptyList) {

@@ -8,8 +8,12 @@
 
 namespace {
 
+// A display running at 1280 x 1024, and a small one whose few modes keep the
+// lists short.
 const ProbedDisplayMode kDisplayModes[] = {{640, 480, 32, 60}, {1280, 1024, 32, 60}};
-const kit::DisplayOffer kDisplay = {kDisplayModes, 2};
+const kit::DisplayOffer kDisplay = kit::displayFromProbe(kDisplayModes, 2);
+const ProbedDisplayMode kSmallDisplayMode = {400, 300, 32, 60};
+const kit::DisplayOffer kSmallDisplay = kit::displayFromProbe(&kSmallDisplayMode, 1);
 
 // The record as the saver starts it: every flag on, automatic OpenGL,
 // 8-, 15/16-, 24- and 32-bit modes.
@@ -33,7 +37,7 @@ void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.what; }
 class FrameworkOffer : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(FrameworkOffer, FollowsTheDriverFlagsAndTheModeFilter) {
-  kit::offerModes(GetParam().selection, kDisplay);
+  kit::offerModes(GetParam().selection, kSmallDisplay);
   EXPECT_EQ(offeredModes(), GetParam().offered);
   EXPECT_EQ(kit::framework().context.modeCount, static_cast<int32_t>(GetParam().offered.size()));
 }
@@ -46,20 +50,37 @@ DriverSelection with(DriverSelection s, uint8_t filter) {
 INSTANTIATE_TEST_SUITE_P(
     Kit, FrameworkOffer,
     testing::Values(
-        SelectionCase{"all drivers, every depth", saverDefaults(), {47, 48, 49, 50, 51, 67, 68, 69, 70, 71}},
-        SelectionCase{"8 bits only", with(saverDefaults(), kFilter8Bit), {47, 67}},
-        SelectionCase{"15 and 16 bits only", with(saverDefaults(), kFilter15And16Bit), {48, 49, 68, 69}},
-        SelectionCase{"24 and 32 bits", with(saverDefaults(), kFilter24Bit | kFilter32Bit), {50, 51, 70, 71}},
+        SelectionCase{"all drivers, every depth",
+                      saverDefaults(),
+                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 24, 26, 27, 28, 29, 30}},
+        SelectionCase{"8 bits only", with(saverDefaults(), kFilter8Bit), {0, 5, 20, 21, 24, 26}},
+        SelectionCase{"15 and 16 bits only", with(saverDefaults(), kFilter15And16Bit), {1, 2, 6, 7, 27, 28}},
+        SelectionCase{"24 and 32 bits", with(saverDefaults(), kFilter24Bit | kFilter32Bit), {3, 4, 8, 9, 29, 30}},
         SelectionCase{"no depth", with(saverDefaults(), 0), {}},
         SelectionCase{"no driver", DriverSelection{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x0F}, {}},
-        SelectionCase{"WinDirect alone", DriverSelection{1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x0F}, {51, 71}}));
+        SelectionCase{"WinDirect alone", DriverSelection{1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x0F}, {4, 9, 30}}));
 
 TEST(FrameworkOffer, TheDriverFlagsGoInTheKitsOrder) {
   // The eighth flag is the full-screen DIB, the fourth Mode X.
-  kit::offerModes(DriverSelection{0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0x0F}, kDisplay);
+  kit::offerModes(DriverSelection{0, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0x0F}, kSmallDisplay);
   EXPECT_STREQ(kit::framework().offered[0].driverName, "FDIB8.DRV");
-  kit::offerModes(DriverSelection{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x0F}, kDisplay);
-  EXPECT_TRUE(offeredModes().empty());
+  kit::offerModes(DriverSelection{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x0F}, kSmallDisplay);
+  EXPECT_EQ(offeredModes(), (std::vector<int>{0, 5, 20, 21, 24, 26}));
+  EXPECT_STREQ(kit::framework().offered[0].driverName, "VGAX8.DRV");
+}
+
+// The display lists only 640 x 480 and 1280 x 1024; the sizes between them
+// are offered all the same, and so is one the display never had.
+TEST(FrameworkOffer, SizesTheDisplayDoesNotListAreOfferedUpToItsOwn) {
+  const ProbedDisplayMode laptop = {1366, 768, 32, 60};
+  kit::offerModes(saverDefaults(), kit::displayFromProbe(&laptop, 1));
+  FrameworkMode record;
+  EXPECT_EQ(lookupFrameworkMode(&record, 640, 480, 16), 1);
+  EXPECT_EQ(record.modeNumber, 49);
+  EXPECT_EQ(lookupFrameworkMode(&record, 1024, 768, 8), 1);
+  EXPECT_EQ(lookupFrameworkMode(&record, 1366, 768, 32), 1);
+  EXPECT_EQ(lookupFrameworkMode(&record, 1280, 1024, 16), 0);
+  EXPECT_EQ(takeResultCode(), kResultModeNotOffered);
 }
 
 TEST(LookupFrameworkMode, FillsTheRecordOfTheOfferedMode) {
@@ -80,7 +101,7 @@ TEST(LookupFrameworkMode, AModeNotOfferedLeavesTheRecordUnfilledAndEnterRefusesI
   FrameworkMode record;
   lookupFrameworkMode(&record, 640, 480, 16);
   takeResultCode();
-  EXPECT_EQ(lookupFrameworkMode(&record, 800, 600, 16), 0);
+  EXPECT_EQ(lookupFrameworkMode(&record, 1600, 1200, 16), 0);
   EXPECT_EQ(takeResultCode(), kResultModeNotOffered);
   EXPECT_EQ(record.modeNumber, kNoDisplayMode);
   EXPECT_EQ(enterDisplayMode(&record, 0, 3, 0), 0);

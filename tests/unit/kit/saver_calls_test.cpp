@@ -184,8 +184,22 @@ void PrintTo(const FillCase& c, std::ostream* os) { *os << c.bits << " bits"; }
 
 class SaverModeList : public testing::TestWithParam<FillCase> {};
 
-// The matching modes gather at the front in their detected order; behind
-// them the list keeps what it held, and the end mark stays where it was.
+// The ids from `first` to `last`, both included.
+std::vector<int> idRun(int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
+}
+
+std::vector<int> joined(std::vector<int> front, const std::vector<int>& back) {
+  front.insert(front.end(), back.begin(), back.end());
+  front.push_back(255);
+  return front;
+}
+
+// The display runs at 800 x 600: every mode up to that size is detected, ids
+// 0 to 56. The matching modes gather at the front in their detected order;
+// behind them the list keeps what it held, and the end mark stays where it was.
 TEST_P(SaverModeList, CompactsTheKitsListInPlaceAndNamesEachLine) {
   FakeDisplay display({{640, 480, 32, 60}, {800, 600, 32, 60}});
   SaverSettings settings;
@@ -194,22 +208,38 @@ TEST_P(SaverModeList, CompactsTheKitsListInPlaceAndNamesEachLine) {
   EXPECT_EQ(fillModeList(settings, GetParam().bits), GetParam().lines);
   ASSERT_EQ(settings.modeList, queryDetectedModes());
   std::vector<int> list;
-  for (int i = 0; i <= 10; ++i) list.push_back(settings.modeList[i]);
+  for (int i = 0; i <= 57; ++i) list.push_back(settings.modeList[i]);
   EXPECT_EQ(list, GetParam().list);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kit, SaverModeList,
     testing::Values(FillCase{16,
-                             {"640 x 480 SVGA 64K color  2 Pages  ACCEL16.DRV",
+                             {"320 x 200 VGA 64K color  2 Pages  VBE16.DRV",
+                              "320 x 240 VGA 64K color  2 Pages  VBE16.DRV",
+                              "320 x 400 VGA 64K color  2 Pages  VBE16.DRV",
+                              "320 x 480 VGA 64K color  2 Pages  VBE16.DRV",
+                              "400 x 300 VGA 64K color  2 Pages  VBE16.DRV",
+                              "512 x 384 VGA 64K color  2 Pages  VBE16.DRV",
+                              "640 x 350 SVGA 64K color  2 Pages  VBE16.DRV",
+                              "640 x 400 SVGA 64K color  2 Pages  VBE16.DRV",
+                              "640 x 480 SVGA 64K color  2 Pages  ACCEL16.DRV",
                               "800 x 600 SVGA 64K color  2 Pages  ACCEL16.DRV"},
-                             {49, 54, 49, 50, 51, 52, 53, 54, 55, 56, 255}},
+                             joined({2, 7, 12, 17, 28, 34, 39, 44, 49, 54}, idRun(10, 56))},
                     FillCase{24,
-                             {"640 x 480 SVGA 16M color  2 Pages  LINEAR24.DRV",
+                             {"320 x 200 VGA 16M color  2 Pages  VBE24.DRV",
+                              "320 x 240 VGA 16M color  2 Pages  VBE24.DRV",
+                              "320 x 400 VGA 16M color  2 Pages  VBE24.DRV",
+                              "320 x 480 VGA 16M color  2 Pages  VBE24.DRV",
+                              "400 x 300 VGA 16M color  2 Pages  VBE24.DRV",
+                              "512 x 384 VGA 16M color  2 Pages  VBE24.DRV",
+                              "640 x 350 SVGA 16M color  2 Pages  VBE24.DRV",
+                              "640 x 400 SVGA 16M color  2 Pages  VBE24.DRV",
+                              "640 x 480 SVGA 16M color  2 Pages  LINEAR24.DRV",
                               "800 x 600 SVGA 16M color  2 Pages  LINEAR24.DRV"},
-                             {50, 55, 49, 50, 51, 52, 53, 54, 55, 56, 255}},
+                             joined({3, 8, 13, 18, 29, 35, 40, 45, 50, 55}, idRun(10, 56))},
                     // A colour depth none of the buttons gives: nothing matches.
-                    FillCase{0, {}, {47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 255}}));
+                    FillCase{0, {}, joined({}, idRun(0, 56))}));
 
 // The drivers go in the kit's order, widened with their sign; the ninth flag
 // and the two bytes keep what the record started with.
