@@ -127,21 +127,27 @@ TEST_F(SetupDisk, TheInstalledSaverRunsFromTheWindowsDirectory) {
 }
 
 TEST_F(SetupDisk, ADiskPromptHoldsTheCopyWithTheBarPartWay) {
-  // The same files on a disk of two: the second is asked for before the
-  // last file, so the bar stands part-way while the prompt is up.
+  // The disk's files, then a second disk whose one file holds a fifth of
+  // their bytes: while the prompt for it is up the bar stands at five
+  // sixths, its end clear of the box over the middle of the dialog.
   TempDir disk;
   {
     ScopedCurrentDir in(e2e::diskDir());
     ASSERT_TRUE(parseSetupScript("setupNT.xdt"));
   }
-  std::string script = std::string(setupScript.productName) + "\n" + std::to_string(setupScript.totalBytes) + "\n";
-  for (int i = 0; i < setupScript.directoryCount; ++i) script += std::string("%D") + setupScript.directories[i] + "\n";
+  std::string records;
+  std::uintmax_t firstDisk = 0;
+  for (int i = 0; i < setupScript.directoryCount; ++i) records += std::string("%D") + setupScript.directories[i] + "\n";
   for (int i = 0; i < setupScript.pairCount; ++i) {
-    if (i == setupScript.pairCount - 1) script += "%C2\n";
-    script += std::string("%R") + setupScript.copyPairs[i].source + "\n%W" + setupScript.copyPairs[i].destination + "\n";
-    fs::copy_file(e2e::diskDir() + "/" + setupScript.copyPairs[i].source, disk.file(setupScript.copyPairs[i].source));
+    const std::string source = setupScript.copyPairs[i].source;
+    records += "%R" + source + "\n%W" + setupScript.copyPairs[i].destination + "\n";
+    fs::copy_file(e2e::diskDir() + "/" + source, disk.file(source));
+    firstDisk += fs::file_size(disk.file(source));
   }
-  disk.write("setupNT.xdt", script);
+  const std::string extra(static_cast<std::size_t>(firstDisk / 5), 'x');
+  disk.write("extras.dat", extra);
+  records += "%C2\n%Rextras.dat\n%W\\Keldsavers\\extras.dat\n";
+  disk.write("setupNT.xdt", product_ + "\n" + std::to_string(firstDisk + extra.size()) + "\n" + records);
   {
     e2e::RunningProgram setup(e2e::diskDir() + "/setup", "", disk.path(), windows_.path());
     answer({{"Setup", ""}, {"Install path", ""}, {"Disk Change", "setup_progress"}, {"Finished setup", ""},
@@ -149,6 +155,7 @@ TEST_F(SetupDisk, ADiskPromptHoldsTheCopyWithTheBarPartWay) {
     EXPECT_EQ(setup.waitForExit(), 0);
   }
   expectInstalled(disk.path());
+  EXPECT_EQ(readFile(fs::path(windows_.path()) / "Keldsavers/extras.dat"), extra);
 }
 
 }  // namespace
