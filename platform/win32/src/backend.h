@@ -40,6 +40,10 @@ struct Backend {
   // text there, its paste takes it (empty when it holds no text).
   void (*setClipboardText)(const std::string& text);
   std::string (*clipboardText)();
+  // A program's own loop has nothing to do (MsgWaitForMultipleObjects):
+  // sleep until the user gives input or the timeout in milliseconds passes,
+  // never longer. True when input came.
+  bool (*waitForMessage)(DWORD timeoutMs);
 };
 
 // The backend is chosen by name only: VORTALINE_WIN32_BACKEND=headless, or

@@ -78,6 +78,16 @@ BOOL WINAPI BitBlt(HDC destination, int x, int y, int width, int height, HDC sou
     snapshot.pixels = copy.data();
     read = &snapshot;
   }
+  // A plain copy between colour pixels goes a row at a time.
+  if (rop == SRCCOPY && !origin.monochrome && !target.monochrome) {
+    const int width = static_cast<int>(toColumn - fromColumn);
+    for (int row = static_cast<int>(fromRow); row < toRow; ++row) {
+      const COLORREF* from = read->pixels + static_cast<std::size_t>(sourceY + row) * origin.width + sourceX + fromColumn;
+      win32::gdi::copySpan(target, x + static_cast<int>(fromColumn), y + row, from, width);
+    }
+    win32::gdi::finish(target, true);
+    return TRUE;
+  }
   for (int row = static_cast<int>(fromRow); row < toRow; ++row) {
     for (int column = static_cast<int>(fromColumn); column < toColumn; ++column) {
       COLORREF pixel = 0;

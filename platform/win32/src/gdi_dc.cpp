@@ -49,12 +49,6 @@ DeviceContext* deviceContext(HDC dc) {
   return found == liveContexts().end() ? nullptr : found->second.get();
 }
 
-void Target::put(int x, int y, COLORREF color) {
-  const std::size_t at = static_cast<std::size_t>(y) * width + x;
-  pixels[at] = monochrome ? toMonochrome(color) : (color & 0x00FFFFFF);
-  if (drawn != nullptr) drawn[at] = 1;
-}
-
 Target target(const DeviceContext& dc) {
   Target where;
   if (dc.memory) {
@@ -78,6 +72,8 @@ Target target(const DeviceContext& dc) {
 void finish(const Target& target, bool changed) {
   if (changed && target.window != nullptr) notifyWindowSurfaceChanged(target.window);
 }
+
+std::size_t liveContextCount() { return liveContexts().size(); }
 
 }  // namespace gdi
 }  // namespace win32

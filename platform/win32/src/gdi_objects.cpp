@@ -82,6 +82,12 @@ Object* stockObject(int index) {
 
 Object* defaultBitmap() { return stock().bitmap; }
 
+std::size_t liveObjectCount() {
+  std::size_t count = 0;
+  for (const auto& entry : liveObjects()) count += entry.second->stock ? 0 : 1;
+  return count;
+}
+
 COLORREF toMonochrome(COLORREF color) {
   // Nearest of black and white by the colour's brightness.
   const int sum = GetRValue(color) + GetGValue(color) + GetBValue(color);
@@ -125,7 +131,8 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height) {
   // As in Win32: compatible with a memory DC means compatible with the bitmap
   // it holds, so a fresh memory DC gives monochrome bitmaps.
   made->monochrome = context->memory && context->bitmap->monochrome;
-  made->pixels.assign(static_cast<std::size_t>(width) * height, RGB(0, 0, 0));
+  // Black is all zero bits: value-initialised pixels are filled as memory is.
+  made->pixels.resize(static_cast<std::size_t>(width) * height);
   return reinterpret_cast<HBITMAP>(win32::gdi::adopt(std::move(made)));
 }
 

@@ -36,15 +36,24 @@ BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
   const int toX = std::min(lastX, where.width - 1);
   const int fromY = std::max(top, 0);
   const int toY = std::min(lastY, where.height - 1);
+  // Row by row: the top and bottom rows are all border, the others a border
+  // pixel at each end that lies on the target and the brush between.
   for (int y = fromY; y <= toY; ++y) {
-    for (int x = fromX; x <= toX; ++x) {
-      const bool border = !pen.null && (x == left || x == lastX || y == top || y == lastY);
-      if (border) {
-        paint(where, rop, x, y, pen.color, changed);
-      } else if (!brush.null) {
-        paint(where, rop, x, y, brush.color, changed);
-      }
+    if (!pen.null && (y == top || y == lastY)) {
+      win32::gdi::ropSpan(where, rop, fromX, y, toX - fromX + 1, pen.color);
+      changed = changed || toX >= fromX;
+      continue;
     }
+    int x = fromX;
+    int end = toX;
+    if (!pen.null && x == left && x <= end) paint(where, rop, x++, y, pen.color, changed);
+    const bool rightBorder = !pen.null && end == lastX && end >= x;
+    if (rightBorder) --end;
+    if (!brush.null && end >= x) {
+      win32::gdi::ropSpan(where, rop, x, y, end - x + 1, brush.color);
+      changed = true;
+    }
+    if (rightBorder) paint(where, rop, lastX, y, pen.color, changed);
   }
   win32::gdi::finish(where, changed);
   return TRUE;

@@ -63,6 +63,16 @@ struct Target {
   void put(int x, int y, COLORREF color);
 };
 
+// What a monochrome bitmap keeps of a colour: black or white.
+COLORREF toMonochrome(COLORREF color);
+
+// Inline: text and shapes call it for every pixel they touch.
+inline void Target::put(int x, int y, COLORREF color) {
+  const std::size_t at = static_cast<std::size_t>(y) * width + x;
+  pixels[at] = monochrome ? toMonochrome(color) : (color & 0x00FFFFFF);
+  if (drawn != nullptr) drawn[at] = 1;
+}
+
 // Null for anything that is not a live object (of that kind) or DC.
 Object* object(HGDIOBJ handle);
 Object* object(HGDIOBJ handle, Kind kind);
@@ -75,11 +85,19 @@ Target target(const DeviceContext& dc);
 // Tells the surface's listener, for a window target that was written to.
 void finish(const Target& target, bool changed);
 
+// One row's run of `count` pixels from (x, y), all inside the target: the
+// raster op of P over each, or a copy of colour pixels. Whole rows at a time,
+// for the shapes and blits that cover many pixels.
+void ropSpan(Target& where, int rop, int x, int y, int count, COLORREF color);
+void copySpan(Target& where, int x, int y, const COLORREF* from, int count);
+
+// What the process holds now: live objects other than the stock ones, and
+// live device contexts.
+std::size_t liveObjectCount();
+std::size_t liveContextCount();
+
 // The binary raster operation `rop` (R2_BLACK .. R2_WHITE) of pen P over D.
 COLORREF applyRop2(int rop, COLORREF pen, COLORREF destination);
-
-// What a monochrome bitmap keeps of a colour: black or white.
-COLORREF toMonochrome(COLORREF color);
 
 }  // namespace gdi
 }  // namespace win32

@@ -4,6 +4,9 @@
 #include "gdi_state.h"
 #include "gdi_system_font.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 int extent(const win32::gdi::SystemFont& font, LPCSTR text, int length) {
@@ -49,15 +52,32 @@ BOOL WINAPI TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
   int cellLeft = left;
   for (int i = 0; i < length; ++i) {
     const win32::gdi::Glyph& glyph = font.glyphs[static_cast<unsigned char>(text[i])];
-    for (int row = 0; row < win32::gdi::kSystemFontHeight; ++row) {
-      for (int column = 0; column < glyph.advance; ++column) {
-        const int px = cellLeft + column;
-        const int py = top + row;
-        if (!where.contains(px, py)) continue;
-        if (glyph.ink[static_cast<std::size_t>(row) * glyph.advance + column] != 0) {
-          where.put(px, py, context->textColor);
+    // Only the part of the cell on the target is visited.
+    const int fromColumn = std::max(0, -cellLeft);
+    const int toColumn = std::min(glyph.advance, where.width - cellLeft);
+    const int fromRow = std::max(0, -top);
+    const int toRow = std::min(win32::gdi::kSystemFontHeight, where.height - top);
+    for (int row = fromRow; row < toRow; ++row) {
+      const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(row) * glyph.advance;
+      if (opaque && !where.monochrome && fromColumn < toColumn) {
+        // The whole run of the cell's row in one go: ink or background.
+        const std::size_t at = static_cast<std::size_t>(top + row) * where.width + cellLeft;
+        const COLORREF fore = context->textColor & 0x00FFFFFF;
+        const COLORREF back = context->bkColor & 0x00FFFFFF;
+        for (int column = fromColumn; column < toColumn; ++column) {
+          where.pixels[at + column] = ink[column] != 0 ? fore : back;
+        }
+        if (where.drawn != nullptr) {
+          std::memset(where.drawn + at + fromColumn, 1, static_cast<std::size_t>(toColumn - fromColumn));
+        }
+        changed = true;
+        continue;
+      }
+      for (int column = fromColumn; column < toColumn; ++column) {
+        if (ink[column] != 0) {
+          where.put(cellLeft + column, top + row, context->textColor);
         } else if (opaque) {
-          where.put(px, py, context->bkColor);
+          where.put(cellLeft + column, top + row, context->bkColor);
         } else {
           continue;
         }

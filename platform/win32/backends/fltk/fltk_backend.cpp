@@ -13,11 +13,13 @@
 #include "fltk_display.h"
 #include "fltk_look.h"
 #include "fltk_wait.h"
+#include "fltk_refresh.h"
 #include "fltk_window.h"
 
 namespace fltkview {
 
 int showMessageBox(HWND owner, const char* text, const char* caption, UINT style);
+bool waitForMessage(DWORD timeoutMs);  // fltk_message_wait.cpp
 
 namespace {
 
@@ -40,7 +42,7 @@ void windowChanged(HWND window) {
   if (win32::topLevelOf(window) == window) {
     view->sync();
   } else {
-    view->redraw();
+    redrawSoon(view);
   }
 }
 
@@ -50,7 +52,7 @@ void windowCreated(HWND window) {
     listening = true;
     win32::onWindowSurfaceChanged([](HWND changed) {
       ModelView* view = viewOf(changed);
-      if (view != nullptr) view->redraw();
+      if (view != nullptr) redrawSoon(view);
     });
   }
   if (win32::findWindow(window)->parent != nullptr) {
@@ -66,12 +68,22 @@ void windowDestroyed(HWND window) {
     windowChanged(window);
     return;
   }
+  forgetRedraw(it->second);
   it->second->hide();
   Fl::delete_widget(it->second);
   views.erase(it);
 }
 
-void pollInput() { Fl::check(); }
+void pollInput() {
+  // A program polling in a tight loop (the installer while it copies) would
+  // spend its time asking the display; one look a millisecond keeps input
+  // as prompt as anyone can tell.
+  static std::chrono::steady_clock::time_point lastLook;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastLook < std::chrono::milliseconds(1)) return;
+  lastLook = now;
+  Fl::check();
+}
 
 bool waitForInput(HWND, INT_PTR*) {
   // Whatever the user does arrives through the views' event handlers; a
@@ -108,5 +120,6 @@ const Backend fltkBackend = {"fltk",
                              fltkview::tickCount,
                              fltkview::textWidth,
                              fltkview::setClipboardText,
-                             fltkview::clipboardText};
+                             fltkview::clipboardText,
+                             fltkview::waitForMessage};
 }

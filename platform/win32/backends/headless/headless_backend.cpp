@@ -53,10 +53,14 @@ void onUnscripted(UnscriptedHandler handler) { unscripted = std::move(handler); 
 
 }  // namespace headless
 
+namespace headless {
+bool waitForMessage(DWORD timeoutMs);  // headless_wait.cpp
+}
+
 namespace win32 {
 const Backend headlessBackend = {"headless",          headless::showMessageBox, headless::screenSize,
                                  headless::ignoreWindow, headless::ignoreWindow,  headless::ignoreWindow,
                                  headless::pollInput,   headless::waitForInput,
                                  headless::tickCount,   headless::textWidth,
-                                 headless::putOnClipboard, headless::takeFromClipboard};
+                                 headless::putOnClipboard, headless::takeFromClipboard, headless::waitForMessage};
 }

@@ -63,4 +63,13 @@ DWORD WINAPI GetVersion(void);
 DWORD WINAPI GetLastError(void);
 void WINAPI SetLastError(DWORD error);
 
+// Waits (the message loop's MsgWaitForMultipleObjects) and the process's own
+// handle.
+#define INFINITE 0xFFFFFFFF
+#define WAIT_OBJECT_0 0x00000000L
+#define WAIT_TIMEOUT 258L
+#define WAIT_FAILED ((DWORD)0xFFFFFFFF)
+
+HANDLE WINAPI GetCurrentProcess(void);
+
 #endif
