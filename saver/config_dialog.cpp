@@ -75,12 +75,10 @@ INT_PTR onCommand(HWND dialog, int id) {
 void onSpeedBar(HWND dialog, int code, int thumbPosition) {
   std::int16_t& speed = saverSettings.speed;
   switch (code) {
-    case SB_LINEUP:
-      if (speed > 0) --speed;
-      break;
-    case SB_LINEDOWN:
-      if (speed < kSlowestSpeed) ++speed;
-      break;
+    // A step from a speed outside the bar's range (a settings file's) lands
+    // on the nearer end.
+    case SB_LINEUP: speed = static_cast<std::int16_t>(speed - 1 < 0 ? 0 : speed - 1); break;
+    case SB_LINEDOWN: speed = static_cast<std::int16_t>(speed + 1 > kSlowestSpeed ? kSlowestSpeed : speed + 1); break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: speed = static_cast<std::int16_t>(thumbPosition); break;
     default: return;  // page steps, the end of a scroll: nothing, not even dirty

@@ -119,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"stars_that_would_wrap_to_4464", 200, "70000", kStarsRange},
                     RefusedCase{"stars_below_zero", 200, "-1", kStarsRange},
                     RefusedCase{"stars_beyond_32_bits", 200, "99999999999999999999", kStarsRange},
+                    RefusedCase{"stars_that_would_wrap_to_0_in_32_bits", 200, "-4294967296", kStarsRange},
                     RefusedCase{"objects_above_the_set", 602, "1000", kObjectsRange},
                     RefusedCase{"objects_that_would_wrap_to_5", 602, "65541", kObjectsRange},
                     RefusedCase{"objects_below_zero", 602, " -3x", kObjectsRange},
@@ -186,6 +187,21 @@ TEST_F(ConfigApply, AnEnabledPasswordNeverSetIsRefusedUntilOneIsSet) {
   EXPECT_TRUE(reread.passwordMatches("Sesame"));
   EXPECT_FALSE(reread.passwordMatches("sesame"));
   EXPECT_EQ(reread.rotateStars, 1);
+}
+
+// A flag of the file other than 1 does not ask for a password; the file
+// keeps the flag, with an empty password record behind it.
+TEST_F(ConfigApply, OnlyAFlagOf1AsksForAPasswordBeforeWriting) {
+  saverSettings.passwordEnabled = 2;
+  runConfigDialog([](HWND dialog) {
+    EXPECT_TRUE(isChecked(dialog, 170));
+    clickItem(dialog, 201);
+    clickItem(dialog, 201);
+    clickItem(dialog, 113);
+    EXPECT_FALSE(isDirty(dialog));
+  });
+  EXPECT_TRUE(shownBoxes().empty());
+  EXPECT_EQ(savedFile(), defaultsFile().replace(4, 2, le16(2) + le16(0)));
 }
 
 // "Default" clears the password too, fills every control again and leaves

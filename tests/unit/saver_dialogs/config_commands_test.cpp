@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, SpeedBar,
     testing::Values(SpeedCase{"down_at_twenty_keeps_twenty", 20, SB_LINEDOWN, 0, 20, true},
                     SpeedCase{"up_at_zero_keeps_zero", 0, SB_LINEUP, 0, 0, true},
+                    // A settings file may hold a speed outside the bar's range.
+                    SpeedCase{"down_from_above_twenty_gives_twenty", 25, SB_LINEDOWN, 0, 20, true},
+                    SpeedCase{"up_from_below_zero_gives_zero", -3, SB_LINEUP, 0, 0, true},
                     SpeedCase{"down_from_five", 5, SB_LINEDOWN, 0, 6, true},
                     SpeedCase{"up_from_five", 5, SB_LINEUP, 0, 4, true},
                     SpeedCase{"page_down_does_nothing", 5, SB_PAGEDOWN, 0, 5, false},

@@ -3,6 +3,8 @@
 // what happens when nothing matches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config_dialog_fixture.h"
 #include "saver/config_dialog.h"
 #include "saver/settings.h"
@@ -61,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                   152,
                   {"320 x 200 VGA 256 color  1 Page  VGA8.DRV", "320 x 240 VGA 256 color  3 Pages  VGAX8.DRV",
                    "320 x 400 VGA 256 color  2 Pages  VGAX8.DRV", "320 x 480 VGA 256 color  1 Page  VGAX8.DRV"}},
+        LinesCase{"fifteen_bits",
+                  kSmallDisplay,
+                  153,
+                  {"320 x 200 VGA 32K color  2 Pages  VBE15.DRV", "320 x 240 VGA 32K color  2 Pages  VBE15.DRV"}},
         LinesCase{"twenty_four_bits",
                   kPlainDisplay,
                   155,
@@ -84,6 +90,60 @@ INSTANTIATE_TEST_SUITE_P(
                    "800 x 600 SVGA 16M color 32-bit  2 Pages  ACCEL32.DRV",
                    "1280 x 720 Wide 16M color 32-bit  2 Pages  LINEAR32.DRV"}}),
     [](const testing::TestParamInfo<LinesCase>& info) { return std::string(info.param.name); });
+
+// Each driver box hands its own driver to the kit: with one box alone
+// checked, every line names that driver.
+struct OneDriverCase {
+  const char* name;
+  std::int16_t SaverSettings::*flag;
+  const char* driverFile;
+};
+void PrintTo(const OneDriverCase& c, std::ostream* os) { *os << c.name; }
+
+class OneDriver : public ConfigDialogTest, public testing::WithParamInterface<OneDriverCase> {};
+
+TEST_P(OneDriver, ListsOnlyTheModesOfThatDriver) {
+  for (std::int16_t SaverSettings::*flag :
+       {&SaverSettings::driverFullscreenDib, &SaverSettings::driverVbe, &SaverSettings::driverVbeAf,
+        &SaverSettings::driverVga, &SaverSettings::driverModeX, &SaverSettings::driverDirectDraw,
+        &SaverSettings::driverWinDirect, &SaverSettings::driverLinear})
+    saverSettings.*flag = 0;
+  saverSettings.*GetParam().flag = 1;
+  saverSettings.colorDepthId = 152;
+  useDisplay({{640, 480, 8, 60}});
+  runConfigDialog([](HWND dialog) {
+    const std::vector<std::string> lines = modeLines(dialog);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(item(dialog, 150).enabled);
+    const std::string ending = std::string("  ") + GetParam().driverFile;
+    for (const std::string& line : lines)
+      EXPECT_EQ(line.substr(line.size() - std::min(line.size(), ending.size())), ending) << line;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, OneDriver,
+    testing::Values(OneDriverCase{"full_screen_dib", &SaverSettings::driverFullscreenDib, "FDIB8.DRV"},
+                    OneDriverCase{"vesa_vbe", &SaverSettings::driverVbe, "VBE8.DRV"},
+                    OneDriverCase{"vesa_vbe_af", &SaverSettings::driverVbeAf, "ACCEL8.DRV"},
+                    OneDriverCase{"standard_vga", &SaverSettings::driverVga, "VGA8.DRV"},
+                    OneDriverCase{"mode_x", &SaverSettings::driverModeX, "VGAX8.DRV"},
+                    OneDriverCase{"direct_draw", &SaverSettings::driverDirectDraw, "DDRAW8.DRV"},
+                    OneDriverCase{"win_direct", &SaverSettings::driverWinDirect, "WDIR8.DRV"},
+                    OneDriverCase{"linear", &SaverSettings::driverLinear, "LINEAR8.DRV"}),
+    [](const testing::TestParamInfo<OneDriverCase>& info) { return std::string(info.param.name); });
+
+// The drivers are enabled only while the list is filled: after every
+// refill the kit names no driver for any mode.
+TEST_F(ModeList, EveryRefillLeavesNoDriverEnabled) {
+  runConfigDialog([](HWND dialog) {
+    EXPECT_STREQ(queryModeDriver(49), "Invalid graphics mode");
+    clickItem(dialog, 156);
+    EXPECT_STREQ(queryModeDriver(49), "Invalid graphics mode");
+    clickItem(dialog, 160);
+    EXPECT_STREQ(queryModeDriver(49), "Invalid graphics mode");
+  });
+}
 
 // ------------------------------------------------------------ compaction
 

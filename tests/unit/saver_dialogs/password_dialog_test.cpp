@@ -137,6 +137,22 @@ TEST_F(PasswordDialog, EscapeAndCancelChangeNothing) {
   EXPECT_TRUE(shownBoxes().empty());
 }
 
+// 1 for the set-up and for its two commands, handled or refused alike; 0
+// for everything else, which the dialog manager then handles.
+TEST_F(PasswordDialog, AnswersOneForItsSetUpAndItsTwoCommandsOnly) {
+  saverSettings.setPassword("secret");
+  runPasswordDialog([](HWND dialog) {
+    LPARAM field = reinterpret_cast<LPARAM>(GetDlgItem(dialog, 101));
+    EXPECT_EQ(passwordDialogProc(dialog, WM_INITDIALOG, 0, 0), 1);
+    EXPECT_EQ(passwordDialogProc(dialog, WM_COMMAND, MAKEWPARAM(101, EN_CHANGE), field), 0);
+    EXPECT_EQ(passwordDialogProc(dialog, WM_PAINT, 0, 0), 0);
+    EXPECT_EQ(passwordDialogProc(dialog, WM_COMMAND, IDOK, 0), 1);  // refused: the old one is wrong
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    EXPECT_EQ(passwordDialogProc(dialog, WM_COMMAND, IDCANCEL, 0), 1);
+  });
+  EXPECT_EQ(shownBoxes().size(), 1u);
+}
+
 // Enter in a field is "Ok", as no button is the default one.
 TEST_F(PasswordDialog, EnterInAFieldIsOk) {
   runPasswordDialog([](HWND dialog) {

@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"vortalin.scr\t/s"}, Expect::Dialog0},
         CommandLineCase{{"vortalin.scr", "\t/s"}, Expect::Dialog0},
         // Only A to Z fold: the long s (U+017F) is no s.
-        CommandLineCase{{"vortalin.scr", "/\xC5\xBF"}, Expect::Dialog0}));
+        CommandLineCase{{"vortalin.scr", "/\xC5\xBF"}, Expect::Dialog0},
+        // Nor do other bytes that differ from "-" or "/" by the case bit.
+        CommandLineCase{{"vortalin.scr", "\rs"}, Expect::Dialog0},
+        CommandLineCase{{"vortalin.scr", "\x0F" "c"}, Expect::Dialog0}));
 
 TEST_F(SaverTest, TheDialogIsDialog1FromTheProgramsModuleWithNoOwnerAndParameter0) {
   WindowsDir windows;
