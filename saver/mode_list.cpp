@@ -1,10 +1,14 @@
 #include "saver/mode_list.h"
 
 #include <cstdio>
+#include <type_traits>
 
 #include "platform/kit/kit.h"
 #include "saver/config_controls.h"
 #include "saver/config_dialog.h"
+
+// The dialog compacts the kit's own list in place, through the settings' pointer.
+static_assert(std::is_same_v<decltype(queryDetectedModes()), decltype(SaverSettings::modeList)>);
 
 namespace {
 

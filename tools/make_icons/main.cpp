@@ -2,24 +2,17 @@
 // vortalin.ico (the saver's) and mainicon.ico (the installer's).
 //
 //   make_icons folder
-#include "icon_art.h"
-#include "ico_writer.h"
-
-#include <fstream>
 #include <iostream>
 #include <string>
+
+#include "common/write_file.h"
+#include "icon_art.h"
+#include "ico_writer.h"
 
 namespace {
 
 bool write(const std::string& path, const icons::Picture& picture) {
-  const std::vector<unsigned char> bytes = icons::encodeIco(picture);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) {
-    std::cerr << path << ": cannot be written\n";
-    return false;
-  }
-  return true;
+  return tools::writeFile(path, icons::encodeIco(picture));
 }
 
 }  // namespace

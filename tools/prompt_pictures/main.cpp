@@ -2,24 +2,17 @@
 // them into a folder as pass.pag and pass2x.pag (Windows BMP files).
 //
 //   make_prompt_pictures folder
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "bmp_writer.h"
+#include "common/write_file.h"
 #include "prompt_art.h"
 
 namespace {
 
 bool write(const std::string& path, int scale) {
-  const std::vector<unsigned char> bytes = prompt_pictures::encodeBmp(prompt_pictures::drawPromptPicture(scale));
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) {
-    std::cerr << path << ": cannot be written\n";
-    return false;
-  }
-  return true;
+  return tools::writeFile(path, prompt_pictures::encodeBmp(prompt_pictures::drawPromptPicture(scale)));
 }
 
 }  // namespace
