@@ -2,6 +2,7 @@
 
 #include "framework_state.h"
 #include "results.h"
+#include "software_renderer.h"
 
 namespace kit {
 namespace {
@@ -30,6 +31,7 @@ bool ensureVideo() {
   // Closing the window is a question for the suspend handler, never a quit
   // of its own; a termination signal still arrives as SDL_QUIT.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  limitSoftwareRendererThreads();
   if (!startVideoSubsystem()) {
     setResult(kResultNoDisplay);
     return false;
