@@ -173,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2"}},
         PromptCase{"after the last pair: never", {"%Ra", "%W\\a", "%Rb", "%W\\b", "%C9"}, {}, {}}));
 
+TEST_F(CopyEngine, ADiskPromptComesBeforeThePairItBelongsToIsNamed) {
+  for (const char* name : {"a", "b"}) disk_.write(name, name);
+  start({"%C1", "%Ra", "%W\\a", "%C2", "%Rb", "%W\\b"});
+  std::vector<std::string> namesDuringPrompts;
+  headless::onMessageBox([&](const headless::ShownMessageBox&) {
+    namesDuringPrompts.push_back(controlText(200) + " > " + controlText(201));
+  });
+  passesUntilDone();
+  // Before the first pair nothing is named yet; before the second, the first
+  // still is.
+  EXPECT_EQ(namesDuringPrompts, (std::vector<std::string>{" > ", "a > " + windows_.path() + "\\a"}));
+  EXPECT_EQ(controlText(200), "b");
+}
+
 class MissingSource : public CopyEngine, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MissingSource, EndsTheRunAndKeepsWhatWasCopied) {
