@@ -54,6 +54,12 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
       headless::click(GetDlgItem(dialog, IDOK));
     }});
     static int waitsBefore = 0;
+    // "Setup complete!" still finds the copy running, the note after it no
+    // longer.
+    static std::vector<std::string> copyingAtBoxes;
+    headless::onMessageBox([](const headless::ShownMessageBox& box) {
+      copyingAtBoxes.push_back(box.caption + " " + std::to_string(installerState.copying));
+    });
     onIdlePasses(100, [](int pass) {
       if (pass == 1) {
         waitsBefore = headless::messageWaits().count;
@@ -84,6 +90,8 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
       EXPECT_EQ(boxes[3].text, kNote);
       EXPECT_EQ(boxes[3].style, static_cast<UINT>(MB_ICONINFORMATION));
       EXPECT_EQ(boxes[3].owner, installerState.progressDialog);
+      EXPECT_EQ(copyingAtBoxes,
+                (std::vector<std::string>{"Setup 0", "Disk Change 1", "Finished setup 1", "Information 0"}));
       EXPECT_EQ(installerState.copying, 0);
       EXPECT_EQ(installerState.bytesCopied, 61234);
     });
