@@ -74,6 +74,7 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
         EXPECT_STREQ(installerState.windowsDir, std::getenv("WINDIR"));
         EXPECT_STREQ(installerState.setupFileName, "setupNT.xdt");
         EXPECT_EQ(headless::controlState(installerState.progressDialog).text, "Keldmark screen saver install");
+        EXPECT_EQ(GetWindow(installerState.progressDialog, GW_OWNER), backdropWindow);
       }
     });
     atRunEnd([] {
