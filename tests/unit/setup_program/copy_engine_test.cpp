@@ -84,6 +84,15 @@ TEST_F(CopyEngine, ALongerSourceGoesInSlicesAndTheShortOneEndsIt) {
   EXPECT_EQ(windows_.read("b"), disk_.read("b"));
 }
 
+TEST_F(CopyEngine, TheCountNeverDecreasesPastTheRangeOfAnInt32) {
+  disk_.write("a", patternBytes(100));
+  start({"%Ra", "%W\\a"});
+  installerState.bytesCopied = 2147483647 - 10;  // as after 2 GiB of earlier pairs
+  passesUntilDone();
+  EXPECT_EQ(installerState.bytesCopied, 2147483647);
+  EXPECT_EQ(windows_.read("a"), disk_.read("a"));
+}
+
 TEST_F(CopyEngine, AnEmptySourceMakesAnEmptyDestinationAndCountsNothing) {
   disk_.write("empty", "");
   disk_.write("b", "bee");
