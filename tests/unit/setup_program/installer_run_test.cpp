@@ -28,6 +28,25 @@ const char kNote[] =
     "information on configuring the\nscreen saver.";
 const char kAbortQuestion[] = "Installation is not complete!\nAre you sure you want to abort?";
 
+// The colour a brush paints, as a rectangle of it shows.
+COLORREF brushColor(HBRUSH brush) {
+  HDC mem = CreateCompatibleDC(nullptr);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+  HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+  HGDIOBJ oldBrush = SelectObject(mem, brush);
+  HGDIOBJ oldPen = SelectObject(mem, GetStockObject(NULL_PEN));
+  Rectangle(mem, 0, 0, 4, 4);
+  const COLORREF color = GetPixel(mem, 1, 1);
+  SelectObject(mem, oldPen);
+  SelectObject(mem, oldBrush);
+  SelectObject(mem, oldBitmap);
+  DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
+  DeleteDC(mem);
+  return color;
+}
+
 std::vector<std::string> captions() {
   std::vector<std::string> all;
   for (const auto& box : headless::shownMessageBoxes()) all.push_back(box.caption);
@@ -65,6 +84,18 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
         waitsBefore = headless::messageWaits().count;
         const headless::ControlState backdrop = headless::controlState(backdropWindow);
         EXPECT_EQ(backdrop.className, "Setup");
+        WNDCLASSEXA setup{};
+        ASSERT_NE(GetClassInfoExA(GetModuleHandleA(nullptr), "Setup", &setup), FALSE);
+        EXPECT_EQ(setup.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+        EXPECT_EQ(setup.lpfnWndProc, backdropWindowProc);
+        EXPECT_EQ(setup.cbClsExtra, 0);
+        EXPECT_EQ(setup.cbWndExtra, 0);
+        EXPECT_NE(setup.hIcon, nullptr);
+        EXPECT_EQ(setup.hIcon, LoadIconA(GetModuleHandleA(nullptr), "MAINICON"));
+        EXPECT_EQ(setup.hIconSm, setup.hIcon);
+        EXPECT_EQ(setup.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+        EXPECT_EQ(brushColor(setup.hbrBackground), GetSysColor(COLOR_APPWORKSPACE));
+        EXPECT_EQ(setup.lpszMenuName, nullptr);
         EXPECT_EQ(backdrop.text, "Keldmark Setup");
         EXPECT_EQ(backdrop.style & WS_OVERLAPPEDWINDOW, static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
         EXPECT_TRUE(backdrop.visible && backdrop.enabled);
