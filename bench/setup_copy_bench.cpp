@@ -105,8 +105,9 @@ struct Bench {
   }
 };
 
-// The floor under the engine: the same slices of kChunkBytes through the
-// same streams, one block read and one block write each, and nothing else.
+// For comparison: slices of kChunkBytes through streams as they come, one
+// block read and one block write each, with no repaint and none of the
+// engine's own buffering.
 bool bareSliceSeconds(const Bench& files, double* seconds) {
   static char slice[kChunkBytes];
   fs::create_directories(files.windows / "out");

@@ -3,6 +3,7 @@
 #include <host_file_mode.h>
 #include <host_path.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -18,6 +19,21 @@ namespace {
 
 constexpr int kSourceNameControl = 200;
 constexpr int kDestinationNameControl = 201;
+
+// The streams' own buffers: the files are read and written a mebibyte at a
+// time, in whole blocks at even places, which the file system takes far
+// faster than slices of 25,000 bytes at odd ones. Plain arrays, so they are
+// still there when the run-time closes a stream at the process's end.
+constexpr std::size_t kStreamBufferBytes = 1 << 20;
+char sourceBuffer[kStreamBufferBytes];
+char destinationBuffer[kStreamBufferBytes];
+
+// An output stream writes a piece of 1 KiB or more past its buffer straight
+// to the file (libstdc++ does). Pieces that end at multiples of 512 bytes of
+// the file stay in the buffer and fill it exactly, so it goes out whole.
+constexpr std::streamsize kPieceBytes = 512;
+static_assert(kStreamBufferBytes % kPieceBytes == 0, "whole pieces fill the buffer");
+std::streamsize destinationOffset = 0;  // bytes given to the destination since its open
 
 // Where the pair's file goes: glued to the Windows directory as written,
 // since the script's destinations begin with their own backslash.
@@ -47,6 +63,7 @@ bool openSource(const char* name) {
   const std::string path = hostPath(name);
   std::error_code error;
   if (path.empty() || std::filesystem::is_directory(path, error)) return false;
+  installerState.sourceStream.rdbuf()->pubsetbuf(sourceBuffer, kStreamBufferBytes);
   installerState.sourceStream.open(path, std::ios::binary);
   return installerState.sourceStream.is_open();
 }
@@ -73,6 +90,17 @@ bool closePair() {
   return true;
 }
 
+bool writeToDestination(const char* bytes, std::streamsize count) {
+  while (count > 0) {
+    const std::streamsize piece = std::min(count, kPieceBytes - destinationOffset % kPieceBytes);
+    if (!installerState.destinationStream.write(bytes, piece)) return false;
+    bytes += piece;
+    count -= piece;
+    destinationOffset += piece;
+  }
+  return true;
+}
+
 void countCopied(std::streamsize bytes) {
   // An int32 like the script's byte total; past its range it stays at the end.
   const std::streamsize room = std::numeric_limits<std::int32_t>::max() - installerState.bytesCopied;
@@ -96,7 +124,9 @@ bool openNextPair() {
     endRun("Source file could not be opened!\nAborting setup!");
     return false;
   }
+  installerState.destinationStream.rdbuf()->pubsetbuf(destinationBuffer, kStreamBufferBytes);
   installerState.destinationStream.open(hostPath(destination.c_str()), std::ios::binary | std::ios::trunc);
+  destinationOffset = 0;
   if (!installerState.destinationStream.is_open()) {
     endRun("Destination file could not be created!\nAborting setup!");
     return false;
@@ -106,13 +136,13 @@ bool openNextPair() {
 }
 
 bool copyChunk() {
-  // One block read and one block write move what kChunkBytes single bytes
-  // would: a short read is the end of the source met within this pass.
+  // One block read and its write move what kChunkBytes single bytes would:
+  // a short read is the end of the source met within this pass.
   static char slice[kChunkBytes];
   installerState.sourceStream.read(slice, kChunkBytes);
   const std::streamsize got = installerState.sourceStream.gcount();
   if (got > 0) {
-    if (!installerState.destinationStream.write(slice, got)) {
+    if (!writeToDestination(slice, got)) {
       abandonPair();
       return false;
     }

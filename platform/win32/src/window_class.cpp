@@ -27,25 +27,31 @@ void addBuiltIn(const char* name, WNDPROC proc, ControlKind kind, UINT style = 0
   classes.push_back(windowClass);
 }
 
-ATOM addClass(const char* name, UINT style, WNDPROC proc, HBRUSH background, HICON icon, HCURSOR cursor) {
+ATOM addClass(const WNDCLASSEXA& c) {
   registerBuiltInClasses();
-  if (name == nullptr || proc == nullptr || IS_INTRESOURCE(name)) {
+  if (c.lpszClassName == nullptr || c.lpfnWndProc == nullptr || IS_INTRESOURCE(c.lpszClassName)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  if (findWindowClass(name) != nullptr) {
+  if (findWindowClass(c.lpszClassName) != nullptr) {
     SetLastError(1410);  // ERROR_CLASS_ALREADY_EXISTS
     return 0;
   }
   WindowClass windowClass;
-  windowClass.name = name;
-  windowClass.style = style;
-  windowClass.proc = proc;
-  windowClass.background = background;
-  windowClass.icon = icon;
-  windowClass.cursor = cursor;
+  windowClass.name = c.lpszClassName;
+  windowClass.style = c.style;
+  windowClass.proc = c.lpfnWndProc;
+  windowClass.background = c.hbrBackground;
+  windowClass.icon = c.hIcon;
+  windowClass.cursor = c.hCursor;
+  windowClass.smallIcon = c.hIconSm;
+  windowClass.classExtra = c.cbClsExtra;
+  windowClass.windowExtra = c.cbWndExtra;
+  windowClass.instance = c.hInstance;
+  windowClass.menuName = c.lpszMenuName;
+  windowClass.atom = nextAtom++;
   classes.push_back(windowClass);
-  return nextAtom++;
+  return windowClass.atom;
 }
 
 }  // namespace
@@ -73,12 +79,48 @@ const WindowClass* findWindowClass(const std::string& name) {
 
 ATOM WINAPI RegisterClassA(const WNDCLASSA* c) {
   if (c == nullptr) return 0;
-  return win32::addClass(c->lpszClassName, c->style, c->lpfnWndProc, c->hbrBackground, c->hIcon, c->hCursor);
+  WNDCLASSEXA wide{};
+  wide.cbSize = sizeof wide;
+  wide.style = c->style;
+  wide.lpfnWndProc = c->lpfnWndProc;
+  wide.cbClsExtra = c->cbClsExtra;
+  wide.cbWndExtra = c->cbWndExtra;
+  wide.hInstance = c->hInstance;
+  wide.hIcon = c->hIcon;
+  wide.hCursor = c->hCursor;
+  wide.hbrBackground = c->hbrBackground;
+  wide.lpszMenuName = c->lpszMenuName;
+  wide.lpszClassName = c->lpszClassName;
+  return win32::addClass(wide);
 }
 
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* c) {
   if (c == nullptr || c->cbSize != sizeof(WNDCLASSEXA)) return 0;
-  return win32::addClass(c->lpszClassName, c->style, c->lpfnWndProc, c->hbrBackground, c->hIcon, c->hCursor);
+  return win32::addClass(*c);
+}
+
+BOOL WINAPI GetClassInfoExA(HINSTANCE, LPCSTR name, LPWNDCLASSEXA info) {
+  const win32::WindowClass* found =
+      name != nullptr && !IS_INTRESOURCE(name) && info != nullptr ? win32::findWindowClass(name) : nullptr;
+  if (found == nullptr) {
+    SetLastError(1411);  // ERROR_CLASS_DOES_NOT_EXIST
+    return FALSE;
+  }
+  *info = WNDCLASSEXA{};
+  info->cbSize = sizeof *info;
+  info->style = found->style;
+  info->lpfnWndProc = found->proc;
+  info->cbClsExtra = found->classExtra;
+  info->cbWndExtra = found->windowExtra;
+  info->hInstance = found->instance;
+  info->hIcon = found->icon;
+  info->hCursor = found->cursor;
+  info->hbrBackground = found->background;
+  info->lpszMenuName = found->menuName;
+  info->lpszClassName = name;
+  info->hIconSm = found->smallIcon;
+  // The class's atom; the built-in classes have theirs from the system.
+  return found->atom != 0 ? found->atom : TRUE;
 }
 
 DWORD WINAPI GetSysColor(int index) {

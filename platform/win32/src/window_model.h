@@ -20,6 +20,13 @@ struct WindowClass {
   HICON icon = nullptr;
   HCURSOR cursor = nullptr;
   ControlKind kind = ControlKind::Plain;
+  // Kept only to be told back by GetClassInfoExA.
+  HICON smallIcon = nullptr;
+  int classExtra = 0;
+  int windowExtra = 0;
+  HINSTANCE instance = nullptr;
+  LPCSTR menuName = nullptr;
+  ATOM atom = 0;
 };
 
 struct Window {

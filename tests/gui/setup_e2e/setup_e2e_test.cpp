@@ -126,6 +126,17 @@ TEST_F(SetupDisk, TheInstalledSaverRunsFromTheWindowsDirectory) {
   EXPECT_EQ(saver.waitForExit(), 1);
 }
 
+TEST_F(SetupDisk, ItsHelpQuotesEachMessageItExplainsAsTheProgramsShowIt) {
+  const std::string help = readFile(fs::path(e2e::diskDir()) / "support.txt");
+  // The installer's, the configuration dialog's and the saver's own words.
+  for (const char* message :
+       {"Directory could not be created!", "Source file could not be opened!",
+        "Destination file could not be written!", "Error: Password enabled but no password set.",
+        "Cant open arial.ttf"}) {
+    EXPECT_NE(help.find(std::string("\"") + message + "\""), std::string::npos) << message;
+  }
+}
+
 TEST_F(SetupDisk, ADiskPromptHoldsTheCopyWithTheBarPartWay) {
   // The disk's files, then a second disk whose one file holds a fifth of
   // their bytes: while the prompt for it is up the bar stands at five

@@ -84,6 +84,15 @@ TEST_F(CopyEngine, ALongerSourceGoesInSlicesAndTheShortOneEndsIt) {
   EXPECT_EQ(windows_.read("b"), disk_.read("b"));
 }
 
+TEST_F(CopyEngine, TheCountNeverDecreasesPastTheRangeOfAnInt32) {
+  disk_.write("a", patternBytes(100));
+  start({"%Ra", "%W\\a"});
+  installerState.bytesCopied = 2147483647 - 10;  // as after 2 GiB of earlier pairs
+  passesUntilDone();
+  EXPECT_EQ(installerState.bytesCopied, 2147483647);
+  EXPECT_EQ(windows_.read("a"), disk_.read("a"));
+}
+
 TEST_F(CopyEngine, AnEmptySourceMakesAnEmptyDestinationAndCountsNothing) {
   disk_.write("empty", "");
   disk_.write("b", "bee");
@@ -173,6 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2"}},
         PromptCase{"after the last pair: never", {"%Ra", "%W\\a", "%Rb", "%W\\b", "%C9"}, {}, {}}));
 
+TEST_F(CopyEngine, ADiskPromptComesBeforeThePairItBelongsToIsNamed) {
+  for (const char* name : {"a", "b"}) disk_.write(name, name);
+  start({"%C1", "%Ra", "%W\\a", "%C2", "%Rb", "%W\\b"});
+  std::vector<std::string> namesDuringPrompts;
+  headless::onMessageBox([&](const headless::ShownMessageBox&) {
+    namesDuringPrompts.push_back(controlText(200) + " > " + controlText(201));
+  });
+  passesUntilDone();
+  // Before the first pair nothing is named yet; before the second, the first
+  // still is.
+  EXPECT_EQ(namesDuringPrompts, (std::vector<std::string>{" > ", "a > " + windows_.path() + "\\a"}));
+  EXPECT_EQ(controlText(200), "b");
+}
+
 class MissingSource : public CopyEngine, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MissingSource, EndsTheRunAndKeepsWhatWasCopied) {
@@ -207,7 +230,7 @@ TEST_F(CopyEngine, ADestinationThatCannotBeCreatedEndsTheRun) {
 struct FullDiskCase {
   const char* label;
   std::size_t bytes;
-  Passes passes;
+  bool beforeItsEnd;  // the failed write shows in a pass before the one that meets the end
 };
 void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.label; }
 
@@ -219,7 +242,19 @@ TEST_P(FullDisk, AWriteThatFailsRemovesThePartAndEndsTheRun) {
   disk_.write("a", "first");
   disk_.write("big", patternBytes(GetParam().bytes));
   start({"%Ra", "%W\\a", "%Rbig", "%W\\full"});
-  EXPECT_EQ(passesUntilDone(), GetParam().passes);
+  const Passes did = passesUntilDone(1000);
+  // The first pair, the second opened, slices until the failed one.
+  ASSERT_GE(did.size(), 4u);
+  EXPECT_EQ(Passes(did.begin(), did.begin() + 3), (Passes{"o", "e+", "o"}));
+  EXPECT_EQ(did.back(), "c!");
+  for (std::size_t i = 3; i + 1 < did.size(); ++i) EXPECT_EQ(did[i], "c+") << i;
+  const std::size_t slices = did.size() - 3;
+  const std::size_t passMeetingTheEnd = GetParam().bytes / kChunkBytes + 1;
+  if (GetParam().beforeItsEnd) {
+    EXPECT_LT(slices, passMeetingTheEnd);
+  } else {
+    EXPECT_EQ(slices, passMeetingTheEnd);
+  }
   const auto boxes = boxesCaptioned("Fatal error");
   ASSERT_EQ(boxes.size(), 1u) << shownTexts();
   EXPECT_EQ(boxes[0].text, "Destination file could not be written!\nAborting setup!");
@@ -234,11 +269,12 @@ TEST_P(FullDisk, AWriteThatFailsRemovesThePartAndEndsTheRun) {
   EXPECT_EQ(windows_.read("a"), "first") << "files copied before it stay";
 }
 
+// The stream's buffer goes to the file a mebibyte at a time, and whatever
+// is left of it at the close.
 INSTANTIATE_TEST_SUITE_P(Sizes, FullDisk,
-                         testing::Values(FullDiskCase{"a slice written at once", 60000, {"o", "e+", "o", "c!"}},
+                         testing::Values(FullDiskCase{"a write that fails before the end of its file", 3000000, true},
                                          FullDiskCase{"a short file kept in the stream's buffer until its close",
-                                                      100,
-                                                      {"o", "e+", "o", "c!"}}));
+                                                      100, false}));
 
 TEST_F(CopyEngine, AProgramStaysAProgram) {
   disk_.write("vortalin", "#!/bin/sh\n");

@@ -28,6 +28,25 @@ const char kNote[] =
     "information on configuring the\nscreen saver.";
 const char kAbortQuestion[] = "Installation is not complete!\nAre you sure you want to abort?";
 
+// The colour a brush paints, as a rectangle of it shows.
+COLORREF brushColor(HBRUSH brush) {
+  HDC mem = CreateCompatibleDC(nullptr);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+  HGDIOBJ oldBitmap = SelectObject(mem, bitmap);
+  HGDIOBJ oldBrush = SelectObject(mem, brush);
+  HGDIOBJ oldPen = SelectObject(mem, GetStockObject(NULL_PEN));
+  Rectangle(mem, 0, 0, 4, 4);
+  const COLORREF color = GetPixel(mem, 1, 1);
+  SelectObject(mem, oldPen);
+  SelectObject(mem, oldBrush);
+  SelectObject(mem, oldBitmap);
+  DeleteObject(bitmap);
+  ReleaseDC(nullptr, screen);
+  DeleteDC(mem);
+  return color;
+}
+
 std::vector<std::string> captions() {
   std::vector<std::string> all;
   for (const auto& box : headless::shownMessageBoxes()) all.push_back(box.caption);
@@ -54,11 +73,29 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
       headless::click(GetDlgItem(dialog, IDOK));
     }});
     static int waitsBefore = 0;
+    // "Setup complete!" still finds the copy running, the note after it no
+    // longer.
+    static std::vector<std::string> copyingAtBoxes;
+    headless::onMessageBox([](const headless::ShownMessageBox& box) {
+      copyingAtBoxes.push_back(box.caption + " " + std::to_string(installerState.copying));
+    });
     onIdlePasses(100, [](int pass) {
       if (pass == 1) {
         waitsBefore = headless::messageWaits().count;
         const headless::ControlState backdrop = headless::controlState(backdropWindow);
         EXPECT_EQ(backdrop.className, "Setup");
+        WNDCLASSEXA setup{};
+        ASSERT_NE(GetClassInfoExA(GetModuleHandleA(nullptr), "Setup", &setup), FALSE);
+        EXPECT_EQ(setup.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+        EXPECT_EQ(setup.lpfnWndProc, backdropWindowProc);
+        EXPECT_EQ(setup.cbClsExtra, 0);
+        EXPECT_EQ(setup.cbWndExtra, 0);
+        EXPECT_NE(setup.hIcon, nullptr);
+        EXPECT_EQ(setup.hIcon, LoadIconA(GetModuleHandleA(nullptr), "MAINICON"));
+        EXPECT_EQ(setup.hIconSm, setup.hIcon);
+        EXPECT_EQ(setup.hCursor, LoadCursorA(nullptr, IDC_ARROW));
+        EXPECT_EQ(brushColor(setup.hbrBackground), GetSysColor(COLOR_APPWORKSPACE));
+        EXPECT_EQ(setup.lpszMenuName, nullptr);
         EXPECT_EQ(backdrop.text, "Keldmark Setup");
         EXPECT_EQ(backdrop.style & WS_OVERLAPPEDWINDOW, static_cast<DWORD>(WS_OVERLAPPEDWINDOW));
         EXPECT_TRUE(backdrop.visible && backdrop.enabled);
@@ -68,6 +105,7 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
         EXPECT_STREQ(installerState.windowsDir, std::getenv("WINDIR"));
         EXPECT_STREQ(installerState.setupFileName, "setupNT.xdt");
         EXPECT_EQ(headless::controlState(installerState.progressDialog).text, "Keldmark screen saver install");
+        EXPECT_EQ(GetWindow(installerState.progressDialog, GW_OWNER), backdropWindow);
       }
     });
     atRunEnd([] {
@@ -84,6 +122,8 @@ TEST_F(InstallerRun, GoesFromTheNoticeToSetupCompleteAndEndsWithZero) {
       EXPECT_EQ(boxes[3].text, kNote);
       EXPECT_EQ(boxes[3].style, static_cast<UINT>(MB_ICONINFORMATION));
       EXPECT_EQ(boxes[3].owner, installerState.progressDialog);
+      EXPECT_EQ(copyingAtBoxes,
+                (std::vector<std::string>{"Setup 0", "Disk Change 1", "Finished setup 1", "Information 0"}));
       EXPECT_EQ(installerState.copying, 0);
       EXPECT_EQ(installerState.bytesCopied, 61234);
     });

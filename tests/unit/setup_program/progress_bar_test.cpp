@@ -131,12 +131,16 @@ TEST_P(ProgressBoxShows, ItsPercentageAndBar) {
 // right edge white.
 INSTANTIATE_TEST_SUITE_P(Copied, ProgressBoxShows,
                          testing::Values(BoxCase{0, 100, "0% complete", 0},
+                                         // (W - 1) x q would end at column 3, yet 0% shows no bar
+                                         BoxCase{8, 1000, "0% complete", 0},
                                          BoxCase{1, 3, "33% complete", 128},
                                          // 0.29 in double is a hair below, so 28.999... truncates to 28
                                          BoxCase{29, 100, "28% complete", 111},
                                          BoxCase{53, 100, "53% complete", 204},
                                          BoxCase{100, 100, "100% complete", 386},
-                                         BoxCase{150, 100, "150% complete", 579}));
+                                         BoxCase{150, 100, "150% complete", 579},
+                                         // beyond an int32 the percentage and the bar stay at its end
+                                         BoxCase{2147483647, 1, "2147483647% complete", 2147483647}));
 
 TEST_F(ProgressBox, BelowOnePercentTheFrameKeepsItsLeftEdge) {
   // 2 of 1000: the bar would end at column 0, before its start.

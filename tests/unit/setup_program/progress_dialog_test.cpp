@@ -126,6 +126,18 @@ TEST_F(ProgressDialogSetUp, AListThatCannotBeOpenedEndsTheSetUpWithItsOwnMessage
   EXPECT_TRUE(fs::is_directory(windows_.file("fonts"))) << "the directories stay";
 }
 
+INT_PTR CALLBACK quietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+TEST_F(ProgressDialogSetUp, AnswersFalseWhenDoneAndTrueWhenFailed) {
+  HWND dialog = CreateDialogParamA(nullptr, "DLG", nullptr, quietProc, 0);
+  EXPECT_EQ(progressDialogProc(dialog, WM_INITDIALOG, 0, 0), TRUE) << "no script yet";
+  EXPECT_EQ(installerState.copying, 0);
+  writeScript(scriptText({"Vortaline", "1"}));
+  EXPECT_EQ(progressDialogProc(dialog, WM_INITDIALOG, 0, 0), FALSE);
+  EXPECT_EQ(installerState.copying, 1);
+  DestroyWindow(dialog);
+}
+
 class ProgressDialogRunning : public InstallerTest {
  protected:
   void SetUp() override {
@@ -186,8 +198,6 @@ TEST_F(ProgressDialogRunning, ARepaintDrawsTheBoxOnlyWhileCopying) {
   headless::pumpMessages();
   EXPECT_TRUE(boxDrawn());
 }
-
-INT_PTR CALLBACK quietProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 TEST(ProgressDialogProc, AnswersTheDialogManagerAsTheTableSays) {
   HWND dialog = CreateDialogParamA(nullptr, "DLG", nullptr, quietProc, 0);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <win32/headless.h>
 
+#include <string>
+#include <vector>
+
 TEST(HeadlessMessageBox, RecordsEveryBoxWithItsOwnerTextCaptionAndStyle) {
   EXPECT_EQ(MessageBoxA(nullptr, "Error: Could not create install.log.", "Fatal Error", MB_ICONERROR), IDOK);
   const auto& boxes = headless::shownMessageBoxes();
@@ -34,4 +37,20 @@ TEST(HeadlessMessageBox, AQuestionNobodyScriptedGoesToTheHandlerInsteadOfHanging
   });
   EXPECT_EQ(MessageBoxA(nullptr, "Are you sure?", "Abort", MB_YESNO), IDNO);
   EXPECT_NE(reported.find("Are you sure?"), std::string::npos);
+}
+
+TEST(HeadlessMessageBox, AHookSeesEachBoxWhileItIsUpBeforeItsAnswer) {
+  std::vector<std::string> seen;
+  headless::onMessageBox([&](const headless::ShownMessageBox& box) {
+    seen.push_back(box.caption + ": " + box.text);
+    EXPECT_EQ(box.answer, 0) << "not answered yet";
+    EXPECT_EQ(headless::shownMessageBoxes().size(), seen.size() - 1) << "recorded once it is answered";
+  });
+  headless::answerNextMessageBoxes({IDNO});
+  EXPECT_EQ(MessageBoxA(nullptr, "Are you sure?", "Abort", MB_YESNO), IDNO);
+  EXPECT_EQ(MessageBoxA(nullptr, "Setup complete!", "Finished setup", MB_ICONWARNING), IDOK);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Abort: Are you sure?", "Finished setup: Setup complete!"}));
+  headless::onMessageBox(nullptr);
+  MessageBoxA(nullptr, "later", "Information", MB_OK);
+  EXPECT_EQ(seen.size(), 2u);
 }

@@ -55,6 +55,53 @@ TEST_F(Windows, AnUnknownClassOrADoubleRegistrationFails) {
   EXPECT_EQ(RegisterClassA(&again), 0);
 }
 
+TEST(WindowClassInfo, TellsBackWhatAClassWasRegisteredWith) {
+  static char menuName[] = "MENU";
+  WNDCLASSEXA registered{};
+  registered.cbSize = sizeof registered;
+  registered.style = CS_HREDRAW | CS_DBLCLKS;
+  registered.lpfnWndProc = DefWindowProcA;
+  registered.cbClsExtra = 4;
+  registered.cbWndExtra = 8;
+  registered.hInstance = GetModuleHandleA(nullptr);
+  registered.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+  registered.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  registered.hbrBackground = CreateSolidBrush(RGB(1, 2, 3));
+  registered.lpszMenuName = menuName;
+  registered.lpszClassName = "Told";
+  registered.hIconSm = reinterpret_cast<HICON>(&menuName[1]);
+  const ATOM atom = RegisterClassExA(&registered);
+  ASSERT_NE(atom, 0);
+
+  WNDCLASSEXA told{};
+  EXPECT_EQ(GetClassInfoExA(nullptr, "TOLD", &told), static_cast<BOOL>(atom)) << "any case, as windows find it";
+  EXPECT_EQ(told.cbSize, sizeof told);
+  EXPECT_EQ(told.style, registered.style);
+  EXPECT_EQ(told.lpfnWndProc, registered.lpfnWndProc);
+  EXPECT_EQ(told.cbClsExtra, 4);
+  EXPECT_EQ(told.cbWndExtra, 8);
+  EXPECT_EQ(told.hInstance, registered.hInstance);
+  EXPECT_EQ(told.hIcon, registered.hIcon);
+  EXPECT_EQ(told.hCursor, registered.hCursor);
+  EXPECT_EQ(told.hbrBackground, registered.hbrBackground);
+  EXPECT_EQ(told.lpszMenuName, registered.lpszMenuName);
+  EXPECT_EQ(told.hIconSm, registered.hIconSm);
+
+  WNDCLASSA plain{};
+  plain.lpfnWndProc = DefWindowProcA;
+  plain.hIcon = registered.hIcon;
+  plain.lpszClassName = "ToldPlain";
+  ASSERT_NE(RegisterClassA(&plain), 0);
+  ASSERT_NE(GetClassInfoExA(nullptr, "ToldPlain", &told), FALSE);
+  EXPECT_EQ(told.hIcon, plain.hIcon);
+  EXPECT_EQ(told.hIconSm, nullptr) << "RegisterClassA has no small icon";
+
+  EXPECT_NE(GetClassInfoExA(nullptr, "edit", &told), FALSE) << "the built-in classes are there";
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_EQ(GetClassInfoExA(nullptr, "NoSuchClass", &told), FALSE);
+  EXPECT_EQ(GetLastError(), 1411u);
+}
+
 TEST_F(Windows, AMaximisedWindowFillsTheScreenBelowItsCaption) {
   HWND window = create("Keldmark Setup");
   ASSERT_NE(window, nullptr);

@@ -2,6 +2,7 @@
 #include <win32/headless.h>
 
 #include <deque>
+#include <utility>
 
 #include "headless_internal.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 std::vector<ShownMessageBox> shown;
 std::deque<int> scripted;
+MessageBoxHook hook;
 
 int answerFor(UINT style, const std::string& text, const std::string& caption) {
   if (!scripted.empty()) {
@@ -26,14 +28,17 @@ int answerFor(UINT style, const std::string& text, const std::string& caption) {
 int showMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
   HWND ownerTop = win32::topLevelOf(owner);
   bool ownerEnabled = ownerTop != nullptr && IsWindowEnabled(ownerTop);
-  int answer = answerFor(style, text, caption);
-  shown.push_back({owner, text, caption, style, answer, ownerEnabled});
-  return answer;
+  ShownMessageBox box{owner, text, caption, style, 0, ownerEnabled};
+  if (hook) hook(box);
+  box.answer = answerFor(style, box.text, box.caption);
+  shown.push_back(box);
+  return box.answer;
 }
 
 void forgetMessageBoxes() {
   shown.clear();
   scripted.clear();
+  hook = nullptr;
 }
 
 void answerNextMessageBoxes(std::initializer_list<int> answers) {
@@ -41,5 +46,7 @@ void answerNextMessageBoxes(std::initializer_list<int> answers) {
 }
 
 const std::vector<ShownMessageBox>& shownMessageBoxes() { return shown; }
+
+void onMessageBox(MessageBoxHook next) { hook = std::move(next); }
 
 }  // namespace headless

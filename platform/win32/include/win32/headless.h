@@ -21,6 +21,11 @@
 //   headless::shownMessageBoxes()     every box shown since the last reset, with
 //                                     its owner and whether the owner's window
 //                                     was enabled while the box was up
+//   headless::onMessageBox(hook)      calls hook(box) as each box comes up, before
+//                                     it is answered (its answer reads 0 there),
+//                                     so a test can look at the program while the
+//                                     box holds it; reset() and
+//                                     onMessageBox(nullptr) remove it
 //
 // Modal loops
 //   headless::queueActions({...})     actions that the next modal dialog loops
@@ -149,6 +154,8 @@ void activate();
 void reset();
 void answerNextMessageBoxes(std::initializer_list<int> answers);
 const std::vector<ShownMessageBox>& shownMessageBoxes();
+using MessageBoxHook = std::function<void(const ShownMessageBox& box)>;
+void onMessageBox(MessageBoxHook hook);
 void setCommandLine(const std::vector<std::string>& argv);
 
 // Returns the answer the unscripted box or dialog gives after the handler

@@ -366,11 +366,13 @@ typedef struct tagWNDCLASSEXA {
   LPCSTR lpszMenuName;
   LPCSTR lpszClassName;
   HICON hIconSm;
-} WNDCLASSEXA;
+} WNDCLASSEXA, *LPWNDCLASSEXA;
 
 // Window classes and windows.
 ATOM WINAPI RegisterClassA(const WNDCLASSA* windowClass);
 ATOM WINAPI RegisterClassExA(const WNDCLASSEXA* windowClass);
+// What a class was registered with; its atom, or FALSE for an unknown class.
+BOOL WINAPI GetClassInfoExA(HINSTANCE instance, LPCSTR className, LPWNDCLASSEXA windowClass);
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 #define CreateWindowA(className, windowName, style, x, y, width, height, parent, menu, instance, param) \
