@@ -62,6 +62,8 @@ void offerModes(const DriverSelection& selection, const DisplayOffer& display);
 // SDL's video, started once with the kit's hints; the display is restored and
 // SDL shut down at process exit. False (kResultNoDisplay) when there is none.
 bool ensureVideo();
+// Shuts SDL down now, as at process exit; ensureVideo starts it again.
+void shutDownVideo();
 
 // (Re)creates the window of the mode that is set, with a visual for these
 // OpenGL buffers. False with a result code.

@@ -19,12 +19,14 @@ bool startVideoSubsystem() {
   return false;
 }
 
-void shutDownAtExit() {
+void shutDownAtExit() { shutDownVideo(); }
+
+}  // namespace
+
+void shutDownVideo() {
   restoreDisplay();
   SDL_Quit();
 }
-
-}  // namespace
 
 bool ensureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;

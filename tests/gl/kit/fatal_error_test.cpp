@@ -3,6 +3,7 @@
 #include <kit.h>
 #include <win32/headless.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "kit_display.h"
@@ -42,6 +43,17 @@ TEST(FatalError, RestoresTheDisplayShowsTheBoxAndEndsWithCode255) {
   EXPECT_EXIT(failInFullScreen("Cant make font"), testing::ExitedWithCode(255),
               "box caption=\\[MGL Fatal Error!\\] text=\\[Cant make font\\] style=0x30 owner=\\(nil\\)"
               "(.|\n)*window left=0");
+}
+
+// The box may wait a long time for its OK; a request to terminate the
+// process meanwhile must end it, as it ends any program on the desktop.
+TEST(FatalError, ATerminationRequestWhileTheBoxWaitsEndsTheProcess) {
+  EXPECT_EXIT(
+      {
+        headless::onMessageBox([](const headless::ShownMessageBox&) { std::raise(SIGTERM); });
+        failInFullScreen("Cant make font");
+      },
+      testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST(FatalError, AMissingTextShowsAnEmptyBox) {
