@@ -127,7 +127,7 @@ TEST_F(SaverEndToEnd, WithAPasswordAndNoDoubledPictureItSaysSoAndEndsWith0) {
   SaverProcess saver(windows_, {"/s"});
   ASSERT_TRUE(waitForWindow("Error", 20));
   saveScreenshot("saver_missing_picture");
-  focusWindow("Error");
+  ASSERT_TRUE(waitForFocus("Error", 10));
   pressKey("Return");
   EXPECT_EQ(saver.waitForExit(10), 0);
 }
@@ -137,7 +137,7 @@ TEST_F(SaverEndToEnd, WithoutItsFontItEndsWith255AfterTheFatalErrorBox) {
   SaverProcess saver(windows_, {"/s"});
   ASSERT_TRUE(waitForWindow("MGL Fatal Error!", 20));
   saveScreenshot("saver_missing_font");
-  focusWindow("MGL Fatal Error!");
+  ASSERT_TRUE(waitForFocus("MGL Fatal Error!", 10));
   pressKey("Return");
   EXPECT_EQ(saver.waitForExit(10), 255);
 }
@@ -145,7 +145,7 @@ TEST_F(SaverEndToEnd, WithoutItsFontItEndsWith255AfterTheFatalErrorBox) {
 TEST_F(SaverEndToEnd, SlashCOpensTheConfigurationDialogWhichEndsWith1AfterEscape) {
   SaverProcess saver(windows_, {"/c"});
   ASSERT_TRUE(waitForWindow("Vortaline", 20));
-  focusWindow("Vortaline");
+  ASSERT_TRUE(waitForFocus("Vortaline", 10));
   pressKey("Escape");
   EXPECT_EQ(saver.waitForExit(10), 1);
 }

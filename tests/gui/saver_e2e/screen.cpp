@@ -52,8 +52,13 @@ bool waitForWindow(const std::string& title, double seconds) {
   return false;
 }
 
-bool focusWindow(const std::string& title) {
-  return act("timeout 5 xdotool search --onlyvisible --name " + quoted("^" + title + "$") + " windowfocus --sync");
+bool waitForFocus(const std::string& title, double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  while (Clock::now() < end) {
+    if (run("test \"$(xdotool getwindowfocus getwindowname)\" = " + quoted(title))) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
 }
 
 void pointerTo(int x, int y) { act("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y)); }

@@ -14,10 +14,10 @@ namespace saver_e2e {
 bool run(const std::string& command);
 // A window of exactly that title is shown, looked for until the time is up.
 bool waitForWindow(const std::string& title, double seconds);
-// Gives the window of that title the keyboard focus, as a window manager
-// would on its showing; without one, a window closed while it had the focus
-// leaves no focus behind.
-bool focusWindow(const std::string& title);
+// The window of that title holds the keyboard focus, looked for until the time
+// is up. No window manager runs here to hand it over: a window must take it
+// on its own showing, as Windows gives it to the window it shows.
+bool waitForFocus(const std::string& title, double seconds);
 void pointerTo(int x, int y);
 void pressKey(const std::string& key);  // xdotool's key names: Return, Escape, space
 void typeText(const std::string& text);

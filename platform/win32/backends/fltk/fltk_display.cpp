@@ -1,6 +1,7 @@
 #include "fltk_display.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <unistd.h>
 
@@ -18,6 +19,14 @@ void ensureFltkDisplay() {
   } else {
     fl_open_display();  // says why there is no display and ends the program
   }
+}
+
+void giveInputFocus(Fl_Window* window) {
+  if (window == nullptr || !window->shown()) return;
+  // Focus can only go to a window the server shows already.
+  window->wait_for_expose();
+  XSetInputFocus(fl_display, fl_xid(window), RevertToPointerRoot, CurrentTime);
+  XFlush(fl_display);
 }
 
 }  // namespace win32

@@ -238,6 +238,7 @@ int showMessageBox(HWND owner, const char* text, const char* caption, UINT style
   box.set_non_modal();
   box.show();
   box.take_focus();
+  win32::giveInputFocus(&box);
   while (box.answer() == 0) {
     waitBriefly();
     // Window procedures keep running under the box, as with Win32's own loop.

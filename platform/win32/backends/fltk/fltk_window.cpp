@@ -10,6 +10,7 @@
 #include "../../src/window_model.h"
 #include "../../src/window_surface.h"
 #include "fltk_controls.h"
+#include "fltk_display.h"
 #include "fltk_look.h"
 
 namespace fltkview {
@@ -68,7 +69,10 @@ void ModelView::sync() {
   bool visible = (model->style & WS_VISIBLE) != 0;
   if (visible && !shown()) {
     show();
-    if (GetActiveWindow() == window_) take_focus();
+    if (GetActiveWindow() == window_) {
+      take_focus();
+      win32::giveInputFocus(this);
+    }
   } else if (!visible && shown()) {
     hide();
   }
