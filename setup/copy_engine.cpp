@@ -80,13 +80,18 @@ void abandonPair() {
 
 // The pass that meets the end of the source closes the pair; false when
 // what was buffered for the destination could not be written.
+void moveToNextPair() {
+  installerState.needOpen = 1;
+  ++installerState.currentPair;
+  if (installerState.currentPair >= setupScript.pairCount) installerState.finished = 1;
+}
+
 bool closePair() {
   installerState.needOpen = 1;
   installerState.sourceStream.close();
   installerState.destinationStream.close();
   if (installerState.destinationStream.fail()) return false;
-  ++installerState.currentPair;
-  if (installerState.currentPair >= setupScript.pairCount) installerState.finished = 1;
+  moveToNextPair();
   return true;
 }
 
@@ -107,6 +112,24 @@ void countCopied(std::streamsize bytes) {
   installerState.bytesCopied += static_cast<std::int32_t>(bytes < room ? bytes : room);
 }
 
+// A Windows directory typed as the disk's own folder makes a destination the
+// source itself. The file is in place already, and opening it for writing
+// would empty the one copy there is, so the pair counts as copied as it is.
+bool copiesOntoItself(const char* source, const std::string& destination) {
+  std::error_code error;
+  return std::filesystem::equivalent(hostPath(source), hostPath(destination.c_str()), error) && !error;
+}
+
+void takeInPlace(const char* source) {
+  installerState.sourceStream.close();
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(hostPath(source), error);
+  const std::uintmax_t most = std::numeric_limits<std::int32_t>::max();
+  if (!error) countCopied(static_cast<std::streamsize>(std::min(size, most)));
+  moveToNextPair();
+  paintProgressBar(installerState.progressDialog);
+}
+
 }  // namespace
 
 bool openNextPair() {
@@ -123,6 +146,10 @@ bool openNextPair() {
   if (!openSource(pair.source)) {
     endRun("Source file could not be opened!\nAborting setup!");
     return false;
+  }
+  if (copiesOntoItself(pair.source, destination)) {
+    takeInPlace(pair.source);
+    return true;
   }
   installerState.destinationStream.rdbuf()->pubsetbuf(destinationBuffer, kStreamBufferBytes);
   installerState.destinationStream.open(hostPath(destination.c_str()), std::ios::binary | std::ios::trunc);

@@ -106,6 +106,23 @@ TEST_F(CopyEngine, AnEmptySourceMakesAnEmptyDestinationAndCountsNothing) {
   EXPECT_EQ(windows_.read("empty"), "");
 }
 
+// The disk's own folder typed as the Windows directory: the file is where it
+// belongs already, and must not be emptied by opening it for writing.
+TEST_F(CopyEngine, AFileCopiedOntoItselfStaysWholeAndCountsAsCopied) {
+  const std::string bytes = patternBytes(30000, 5);
+  windows_.write("saver", bytes);
+  windows_.write("b", "bee");
+  const std::string here = windows_.path() + "/";
+  start({"%R" + here + "saver", "%W\\saver", "%R" + here + "b", "%W\\c"});
+  EXPECT_EQ(pass(), "o+") << "the pass that opens the pair takes it whole and repaints";
+  EXPECT_EQ(windows_.read("saver"), bytes);
+  EXPECT_EQ(installerState.bytesCopied, 30000);
+  EXPECT_EQ(installerState.currentPair, 1);
+  EXPECT_EQ(passesUntilDone(), (Passes{"o", "e+"})) << "the next pair is copied as usual";
+  EXPECT_EQ(windows_.read("c"), "bee");
+  EXPECT_EQ(installerState.bytesCopied, 30003);
+}
+
 TEST_F(CopyEngine, ShowsTheSourceAsWrittenAndTheDestinationGluedToTheWindowsDirectory) {
   windows_.makeDir("win");
   setWindowsDir(windows_.file("win"));
